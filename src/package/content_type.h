@@ -1,0 +1,83 @@
+// The content types that the filter knows. A type with several spellings is one enumerator.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace nq {
+
+enum class ContentType : uint8_t {
+  kApplicationHtml,
+  kRtf,
+  kApplicationText,
+  kActiveX,
+  kActiveXXml,
+  kMacroDocument,
+  kMacroTemplate,
+  kVbaData,
+  kCustomProperties,
+  kCustomXmlProperties,
+  kChart,
+  kDiagramColors,
+  kDiagramData,
+  kDiagramLayout,
+  kDiagramStyle,
+  kExtendedProperties,
+  kOleObject,
+  kPackage,
+  kTheme,
+  kComments,
+  kGlossary,
+  kDocument,  // the main part of an ordinary document
+  kEndnotes,
+  kFontTable,
+  kFooter,
+  kFootnotes,
+  kHeader,
+  kMailMergeRecipients,
+  kMain,
+  kNumbering,
+  kSettings,
+  kStyles,
+  kTemplate,
+  kWebSettings,
+  kCoreProperties,
+  kSignatureCertificate,
+  kSignatureOrigin,
+  kXmlSignature,
+  kRelationships,
+  kApplicationXml,
+  kDng,
+  kGif,
+  kHeic,
+  kJpeg,
+  kPcx,
+  kPict,
+  kPng,
+  kTga,
+  kTiff,
+  kUnknownImage,
+  kDds,
+  kPhoto,  // JPEG XR
+  kWebp,
+  kBmp,
+  kEmf,
+  kIcon,
+  kWmf,
+  kTextHtml,
+  kTextPlain,
+  kTextXml,
+};
+
+/// The type that `text` spells exactly, aliases included: "image/jpg" is kJpeg, "image/JPEG" is nothing.
+std::optional<ContentType> FindContentType(std::u16string_view text);
+
+/// The spelling that is written.
+std::u16string_view NameOf(ContentType type);
+
+constexpr bool IsImageType(ContentType type) {
+  return type >= ContentType::kDng && type <= ContentType::kWmf;
+}
+
+}  // namespace nq

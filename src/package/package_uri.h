@@ -1,0 +1,31 @@
+// The target of a relationship that is being written: a part of the package or an external link.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace nq {
+
+class PackageUri {
+ public:
+  PackageUri() = default;
+
+  /// A part name, with its leading "/".
+  explicit PackageUri(std::u16string_view partName) : fullPath_(partName) {}
+
+  /// A path or URL. A drive path gets "file:///" in front, and "server/page" gets "http://".
+  static PackageUri External(std::u16string_view link);
+
+  const std::u16string& fullPath() const { return fullPath_; }
+  bool isExternal() const { return isExternal_; }
+
+  /// Up to and including the last "/".
+  std::u16string_view Folder() const;
+  std::u16string_view FileName() const;
+
+ private:
+  std::u16string fullPath_;
+  bool isExternal_ = false;
+};
+
+}  // namespace nq

@@ -1,0 +1,52 @@
+// Reads a ZIP archive that lies whole in memory. Single disk only: no ZIP64, no encryption.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/bytes.h"
+#include "package/zip_format.h"
+
+namespace nq {
+
+/// One entry of an archive. It points into the archive's bytes and is inflated only on demand.
+class Part {
+ public:
+  Part(const zip::CentralRecord& central, const zip::LocalHeader& local, std::optional<ByteView> data);
+
+  /// The size that the directory claims for the inflated bytes.
+  uint32_t size() const { return central_.size; }
+
+  /// The inflated bytes, or nothing when the entry is damaged or packed in a way that is not supported.
+  std::optional<Bytes> TryGetData() const;
+
+  /// The same, but such an entry makes the input unreadable.
+  Bytes GetData() const;
+
+ private:
+  zip::EntryFields central_;
+  uint32_t expectedCrc_;
+  uint32_t expectedSize_;
+  std::optional<ByteView> data_;  // nothing when it would run past the archive
+};
+
+class ZipPackage {
+ public:
+  /// Nothing when `bytes` hold no archive. They must outlive the result.
+  static std::optional<ZipPackage> Open(ByteView bytes);
+
+  /// Names match exactly, but for one leading "/". Null when there is no such entry.
+  const Part* GetPart(std::u16string_view name) const;
+
+  /// By name, as stored. Of two entries with one name, the first in the directory is kept.
+  const std::unordered_map<std::string_view, Part>& entries() const { return entries_; }
+
+ private:
+  void AddEntry(ByteView archive, const zip::CentralRecord& central);
+
+  std::unordered_map<std::string_view, Part> entries_;
+};
+
+}  // namespace nq

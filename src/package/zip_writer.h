@@ -1,0 +1,38 @@
+// Builds a ZIP archive. Entries are deflated as they arrive and written in the byte order of their names.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/bytes.h"
+#include "package/zip_format.h"
+
+namespace nq {
+
+class ZipWriter {
+ public:
+  /// One leading "/" is dropped. An empty or repeated name fails, and so does an entry that ZIP cannot hold.
+  void AddPart(std::u16string_view name, ByteView content);
+
+  /// Fails for an archive beyond the 4 GiB that its records can address.
+  size_t GetArchiveSize() const;
+
+  /// `archive` holds GetArchiveSize() bytes.
+  void Write(std::span<uint8_t> archive) const;
+
+  Bytes Save() const;
+
+ private:
+  struct Entry {
+    zip::EntryFields fields;
+    Bytes data;
+  };
+
+  std::map<std::string, Entry> entries_;
+};
+
+}  // namespace nq
