@@ -45,7 +45,6 @@ struct Uri : UriParts {
 
   bool IsUsable() const { return kind != UriKind::kUnusable; }
   bool IsWindowsPath() const { return kind == UriKind::kDrivePath || kind == UriKind::kUncPath; }
-  bool IsFileUriOfPath() const { return isFile && fileForm != UriKind::kUnusable; }
 
   std::u16string_view Scheme() const { return Slice(0, schemeLength); }
   std::u16string_view Authority() const { return Slice(authorityStart, authorityLength); }

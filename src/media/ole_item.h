@@ -1,0 +1,34 @@
+// OLE items: the compound file of an embedded object with its preview cached inside. The object itself is
+// never started.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/bytes.h"
+#include "package/content_type.h"
+
+namespace nq {
+
+/// The picture that a document keeps beside an embedding.
+struct OlePreview {
+  ByteView bytes;  // empty without one; a metafile may have its placeable header
+  std::optional<ContentType> type;
+  int32_t width = 0;  // twips
+  int32_t height = 0;
+};
+
+/// The embedding with `preview` as its cached presentation, or unchanged when the preview is no usable WMF,
+/// EMF or PNG. Nothing when the embedding is no compound file, or too damaged to take the preview.
+std::optional<Bytes> MakeOleItem(Bytes embedding, const OlePreview& preview);
+
+struct OleItemInfo {
+  std::u16string progId;         // empty when unknown
+  std::optional<Bytes> preview;  // a metafile without placeable header
+};
+
+/// Nothing when `item` is no readable compound file.
+std::optional<OleItemInfo> ReadOleItem(ByteView item);
+
+}  // namespace nq
