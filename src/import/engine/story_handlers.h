@@ -1,0 +1,106 @@
+// What a story leaves to others: tables, fields, content controls and drawings. Each story gets its own set.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "import/engine/content_reader.h"
+
+namespace nq {
+
+class StoryWriter;
+struct HostRunRecord;
+
+class TableHandler {
+ public:
+  virtual ~TableHandler() = default;
+
+  virtual void ReadTable(const Element& table) = 0;
+  virtual void ReadTableRow(const Element& row) = 0;
+  virtual void ReadTableCell(const Element& cell) = 0;
+
+  virtual bool InTable() const = 0;
+
+  /// Loads the formats that the table's style gives the current cell into the writer. False without a style.
+  virtual bool ApplyParagraphDefaults() = 0;
+
+  /// Whether the `w:p` with this ordinal is the last one of the current cell.
+  virtual bool IsLastParagraphOfCell(uint32_t ordinal) const = 0;
+};
+
+enum class FlushMode : uint8_t {
+  kNormal,
+  kForced,          // makes a run even without new text, so that an empty field has one
+  kWithFieldWidth,  // the run also carries the width of the current form field
+};
+
+class FieldHandler {
+ public:
+  virtual ~FieldHandler() = default;
+
+  virtual void ReadFldChar(const Element& fieldChar) = 0;
+  /// For `w:instrText` and `w:delInstrText`.
+  virtual void ReadInstrText(const Element& instruction) = 0;
+  virtual void ReadFldSimple(const Element& field) = 0;
+  virtual void ReadHyperlink(const Element& link) = 0;
+  /// For `w:pgNum`.
+  virtual void ReadPageNumber() = 0;
+
+  /// False inside an instruction and inside a result that is not imported. After a page field this first runs
+  /// `ContinueFieldFromLastRun`.
+  virtual bool AcceptsContent() = 0;
+
+  /// Called before any character is appended; may itself append and flush.
+  virtual void InsertPendingFieldMarker() = 0;
+
+  /// Whether new runs belong to a host field.
+  virtual bool HasCurrentField() const = 0;
+
+  /// Gives a run that is being flushed the attributes of the current field. Only called while there is one.
+  virtual void MarkRun(HostRunRecord& run, FlushMode mode, bool noProof) const = 0;
+
+  virtual bool IsTocOpen() const = 0;
+
+  virtual void NoteParagraphStart() = 0;
+  /// Called after the paragraph's mark and record were written, with its formats still current.
+  virtual void NoteParagraphEndInField() = 0;
+  /// Called by the table reader once a cell is complete.
+  virtual void NoteCellEnd() = 0;
+
+  /// Puts what is written until `EndObjectLink` into a link. False, and no end is due, inside another field.
+  virtual bool BeginObjectLink(std::u16string_view target) = 0;
+  virtual void EndObjectLink() = 0;
+};
+
+class ContentControlHandler {
+ public:
+  virtual ~ContentControlHandler() = default;
+
+  virtual void ReadSdt(const Element& control, ContentLevel level) = 0;
+};
+
+/// Only called where text may be inserted.
+class DrawingHandler {
+ public:
+  virtual ~DrawingHandler() = default;
+
+  virtual void ReadDrawing(const Element& drawing) = 0;
+  virtual void ReadPict(const Element& picture) = 0;
+  virtual void ReadObject(const Element& object) = 0;
+};
+
+struct StoryHandlers {
+  std::unique_ptr<TableHandler> tables;
+  std::unique_ptr<FieldHandler> fields;
+  std::unique_ptr<ContentControlHandler> controls;
+  std::unique_ptr<DrawingHandler> drawings;
+};
+
+/// `story` is the `w:body`, `w:hdr`, `w:ftr` or `w:txbxContent` about to be read, for those who look ahead.
+/// The writer's `Tables()` and `Fields()` are not to be used before the factory has returned.
+using StoryHandlerFactory =
+    std::function<StoryHandlers(StoryWriter& writer, ContentReader& content, const Element& story)>;
+
+}  // namespace nq
