@@ -1,0 +1,25 @@
+// Joins blocks, document data and sections into the image that the host reads.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "core/bytes.h"
+#include "hostdoc/block/tblock.h"
+#include "hostdoc/format/doc_data.h"
+#include "hostdoc/format/section_record.h"
+
+namespace nq {
+
+/// A section with the text of its headers and footers; null where a slot has none of its own.
+struct HostSection : HostSectionRecord {
+  PerSlot<std::shared_ptr<TBlock>> blocks;
+};
+
+/// The objects of all blocks must have been placed. Without sections the result is also the payload of a text
+/// frame. Fails with 9 when a count does not fit its field, and with 3 when the objects do not fit into a
+/// document.
+Bytes BuildHostDocument(const TBlockList& blocks, const CDocData& docData,
+                        std::span<const HostSection> sections = {});
+
+}  // namespace nq

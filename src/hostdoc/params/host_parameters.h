@@ -1,0 +1,80 @@
+// The host's parameter block as typed values: what each road takes from it, and what the import gives back.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/color.h"
+#include "core/flags.h"
+#include "core/sides.h"
+#include "hostdoc/params/doc_properties.h"
+#include "hostdoc/params/host_window.h"
+
+namespace nq {
+
+struct CDocData;
+
+enum class HostOption : uint32_t {
+  kExchangeTitle = 0x00000080,
+  kFieldSwitches = 0x00000400,  // consulted while the switches of a field instruction are read
+  kSkipOleObjects = 0x00010000,
+  kImportFields = 0x00080000,
+  kExchangeCoreProperties = 0x02000000,
+  kBookmarkRanges = 0x04000000,  // else every bookmark becomes a point
+  kExchangeCustomProperties = 0x08000000,
+  kReturnProtection = 0x10000000,
+  kFormControls = 0x20000000,
+};
+
+/// What both roads take from the block.
+struct HostSettings {
+  Flags<HostOption> options;
+  HostWindow window;
+  uint64_t deviceContext = 0;  // for measuring fonts; 0 for the screen's
+  std::u16string documentLocation;
+};
+
+struct ImportParameters : HostSettings {
+  std::optional<uint16_t> version;  // nothing without a block
+  std::u16string sourceFile;        // the last resort for the location: the folder of this file
+  uint32_t packageSize = 0;         // of a package that is given by its address
+  /// The keywords of the fields to import; nothing when the host gives no list or does not want fields.
+  std::optional<std::vector<std::u16string>> fieldNames;
+};
+
+/// `block` may be null, here and below.
+ImportParameters ReadImportParameters(const void* block);
+
+struct ReturnedProtection {
+  uint32_t flags = 0;
+  std::u16string permissionString;
+};
+
+/// What the import has found besides the document. Only what the host's options ask for is handed over.
+struct ImportedProperties {
+  CoreProperties core;
+  std::vector<DocProperty> custom;
+  std::optional<ReturnedProtection> protection;
+};
+
+/// Writes the page values and fills the slots, the title's from the document data. The host frees what is in
+/// them; when memory runs out, it gets none of the blocks.
+void WriteBackImportParameters(void* block, const CDocData& docData, const ImportedProperties& properties);
+
+struct ExportParameters : HostSettings {
+  uint32_t pageWidth = 0;  // a size of 0 or a negative margin: the document's value holds
+  uint32_t pageHeight = 0;
+  Sides<int16_t> margins = Sides<int16_t>::All(-1);
+  Color background = Color::kNoBackground;  // or a plain colour
+  uint32_t protectionFlags = 0;
+  std::u16string password;              // or a permission string; a secret either way
+  std::optional<std::u16string> title;  // an empty one counts as given
+  CoreProperties core;
+  std::vector<DocProperty> custom;
+};
+
+ExportParameters ReadExportParameters(const void* block);
+
+}  // namespace nq
