@@ -1,0 +1,21 @@
+# A layer is one folder under src/ and one static library, named after the folder with "_" for "/".
+
+add_library(qv_settings INTERFACE)
+target_include_directories(qv_settings INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/include)
+target_compile_options(qv_settings INTERFACE
+  -Wall -Wextra -Wshadow -Wimplicit-fallthrough -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+
+function(qv_add_layer folder)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;SUBFOLDERS" ${ARGN})
+  string(REPLACE "/" "_" target ${folder})
+  list(TRANSFORM ARG_SUBFOLDERS REPLACE "(.+)" "${folder}/\\1/*.cpp")
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${ARG_SUBFOLDERS})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC qv_settings ${ARG_DEPENDS})
+  else()
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE qv_settings ${ARG_DEPENDS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY QV_LAYERS ${folder})
+endfunction()

@@ -1,0 +1,21 @@
+// The versions by which the host and stored documents know this filter.
+#pragma once
+
+#include <cstdint>
+
+namespace nq {
+
+/// Of the host's document format and calling interface.
+inline constexpr uint16_t kHostInterfaceVersion = 1800;
+
+struct FileVersion {
+  uint32_t major = 0;
+  uint32_t minor = 0;
+  uint32_t build = 0;
+  uint32_t revision = 0;
+};
+
+/// The same four numbers that the DLL's version resource carries.
+FileVersion ReadOwnFileVersion();
+
+}  // namespace nq

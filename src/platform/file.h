@@ -1,0 +1,22 @@
+// Files that the host has opened. Everything happens at the file's current position.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace nq::platform {
+
+/// A HANDLE on Windows, a descriptor elsewhere.
+using FileHandle = intptr_t;
+inline constexpr FileHandle kNoFile = -1;
+
+/// The number of bytes from the current position to the end.
+std::optional<uint64_t> RemainingFileSize(FileHandle file);
+/// False unless the whole buffer was filled.
+bool ReadFileFully(FileHandle file, std::span<uint8_t> buffer);
+bool WriteFileFully(FileHandle file, std::span<const uint8_t> bytes);
+/// Ends the file at the current position.
+bool CutFile(FileHandle file);
+
+}  // namespace nq::platform

@@ -1,0 +1,57 @@
+// A namespace-aware SAX reader. Every name is looked up in the name tables once per document.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "core/bytes.h"
+#include "core/names.h"
+#include "xml/storage.h"
+
+namespace nq::xml {
+
+/// Everything that walks a document may recurse this deep and no deeper.
+inline constexpr size_t kMaxDepth = 512;
+
+/// Lives as long as the parse.
+struct QualifiedName {
+  NameCode code;
+  uint32_t number;  ///< Counts the document's distinct names from 0.
+  Spelling spelling;
+};
+
+/// Namespace declarations arrive among the attributes, in the namespace Ns::xmlns.
+struct SaxAttribute {
+  const QualifiedName* name;
+  std::string_view value;
+};
+
+class NamespaceScope {
+ public:
+  /// kUnknownNamespace when the prefix is not declared.
+  virtual Ns Resolve(std::string_view prefix) const = 0;
+
+ protected:
+  ~NamespaceScope() = default;
+};
+
+/// Text arrives as UTF-8 and is valid during the call. An exception ends the parse and reaches its caller.
+class SaxHandler {
+ public:
+  virtual void StartElement(const QualifiedName& name, std::span<const SaxAttribute> attributes,
+                            const NamespaceScope& scope) = 0;
+  virtual void EndElement() = 0;
+  /// One stretch of text may arrive in several pieces.
+  virtual void Characters(std::string_view text) = 0;
+
+ protected:
+  ~SaxHandler() = default;
+};
+
+/// Reads UTF-8 or UTF-16. Malformed XML, a DOCTYPE and nesting beyond kMaxDepth fail with
+/// ErrorCode::kCorrupt.
+void ReadXml(ByteView document, SaxHandler& handler);
+/// The same for text, whatever encoding its declaration names.
+void ReadXml(std::u16string_view document, SaxHandler& handler);
+
+}  // namespace nq::xml

@@ -1,0 +1,100 @@
+// How a tree keeps its nodes: small records that name each other by index, since a document has millions.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/names.h"
+#include "core/numbers.h"
+#include "xml/value.h"
+
+namespace nq::xml {
+
+using Index = uint32_t;
+inline constexpr Index kNone = 0;
+
+/// Records that never move once added. Indexes start at 1.
+template <class Record>
+class Arena {
+ public:
+  Index Add(const Record& record) {
+    const Index index = Narrow<Index>(++count_);
+    if (index / kChunk == chunks_.size()) chunks_.push_back(std::make_unique_for_overwrite<Record[]>(kChunk));
+    (*this)[index] = record;
+    return index;
+  }
+  Record& operator[](Index index) const { return chunks_[index / kChunk][index % kChunk]; }
+
+ private:
+  static constexpr size_t kChunk = 512;
+  std::vector<std::unique_ptr<Record[]>> chunks_;
+  size_t count_ = 0;
+};
+
+/// Texts that never move once added.
+class TextArena {
+ public:
+  std::u16string_view Add(const Value& value);
+
+ private:
+  std::vector<std::unique_ptr<char16_t[]>> chunks_;
+  char16_t* free_ = nullptr;
+  size_t room_ = 0;
+};
+
+/// A name as a document wrote it, where the name tables would not give it back.
+struct Spelling {
+  std::string qualified;
+  size_t prefixLength = 0;
+  std::shared_ptr<const std::string> uri;
+
+  std::string_view Prefix() const { return std::string_view(qualified).substr(0, prefixLength); }
+  std::string_view Local() const {
+    return std::string_view(qualified).substr(prefixLength ? prefixLength + 1 : 0);
+  }
+};
+
+/// An attribute, a namespace declaration or an element's text.
+struct ValueRecord {
+  const char16_t* data;
+  uint32_t length;
+  NameCode code;
+  Index spelling;
+  Index next;
+
+  std::u16string_view Text() const { return {data, length}; }
+};
+
+struct NodeRecord {
+  NameCode code;
+  Index spelling : 30;
+  Index isText : 1;  ///< Character data between elements. An element with nothing but text holds it itself.
+  Index verbatim : 1;
+  Index parent;
+  Index firstChild;
+  Index previous;  ///< The first child's is the last child.
+  Index next;
+  Index firstAttribute;
+  Index text;
+};
+
+struct Storage {
+  Arena<NodeRecord> nodes;
+  Arena<ValueRecord> values;
+  TextArena texts;
+  std::vector<Spelling> spellings{1};  ///< Entry 0 stands for the tables' own spelling.
+
+  Index AddNode(Index parent, NameCode code, Index spelling);
+  Index AddValue(NameCode code, Index spelling, const Value& value);
+
+  /// The first element among `node` and its later siblings.
+  Index SkipText(Index node) const {
+    while (node != kNone && nodes[node].isText) node = nodes[node].next;
+    return node;
+  }
+};
+
+}  // namespace nq::xml
