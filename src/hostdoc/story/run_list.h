@@ -1,0 +1,82 @@
+// The runs of a story that is being built, their fonts, and the fields that they carry.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "hostdoc/format/font_record.h"
+#include "hostdoc/format/run_record.h"
+#include "hostdoc/story/counted_pool.h"
+#include "hostdoc/story/erasure.h"
+
+namespace nq {
+
+enum class FieldExtent {
+  kAbsent,
+  kMarkerOnly,  // its runs are all empty
+  kText,
+};
+
+/// Runs follow one another without gaps from the first character on. An empty run is the marker of a field
+/// that has no text, and stands where the next run begins.
+class RunList {
+ public:
+  std::span<const HostRunRecord> All() const { return runs_; }
+  bool IsEmpty() const { return runs_.empty(); }
+  const HostRunRecord& Last() const { return runs_.back(); }
+  /// The last character that a run covers.
+  uint32_t End() const { return runs_.empty() ? 0 : runs_.back().End() - 1; }
+  const CountedPool<HostFontRecord>& Fonts() const { return fonts_; }
+  const HostFontRecord& FontOf(const HostRunRecord& run) const { return fonts_.Get(run.font); }
+  /// The run that covers the character; the last one for a character beyond them.
+  const HostRunRecord& RunAt(uint32_t character) const;
+
+  /// Covers the text up to `end` with the attributes of `run`, whose place and font index are ignored. False
+  /// when that only extended the last run.
+  bool Append(HostRunRecord run, const HostFontRecord& font, uint32_t end);
+  /// The last run's characters wait for a run again.
+  void RemoveLastRun();
+  /// Joins the last two runs, with the attributes of the last, when they belong to one field.
+  void MergeLastRuns();
+  /// Leaves one marker wherever empty runs of fields stand, and no other empty run.
+  void DropEmptyRuns();
+
+  void SetLastRunField(const HostRunField& field);
+  /// The first run that carries the field; null when none does.
+  const HostRunRecord* FindFieldRun(uint32_t fieldId) const;
+  /// The characters of the field's first group of consecutive runs.
+  std::optional<CharRange> GetAttributeRange(uint32_t fieldId) const;
+  FieldExtent ClassifyRunAttribute(uint32_t fieldId) const;
+  /// Gives the field's first run the width that the host shows while the form field is empty.
+  void SetFieldWidth(uint32_t fieldId, uint16_t width);
+  /// Takes the field off its runs. True when that removed an empty marker.
+  bool DetachField(uint32_t fieldId, bool dropEmpty);
+  /// Takes the characters out of their fields.
+  void ClearRunAttributes(CharRange range);
+  /// For text that is to stand on a dark background. The ranges must be in text order.
+  void SetAutoColorToWhite(std::span<const CharRange> ranges);
+
+  /// The run of `markerField` that starts at the first erased character stays as an empty marker.
+  void Erase(const Erasure& erasure, uint32_t markerField);
+
+ private:
+  void Retain(const HostRunRecord& run);
+  void Release(const HostRunRecord& run);
+  void SetField(HostRunRecord& run, const HostRunField& field);
+  uint32_t CountFieldRuns(uint32_t fieldId) const;
+  size_t FirstRunReaching(uint32_t character) const;
+  std::optional<size_t> FirstRunOfField(uint32_t fieldId) const;
+  std::optional<size_t> FindMarker(size_t from, uint32_t character, uint32_t fieldId) const;
+  std::vector<HostRunRecord> TakeTail(size_t from);
+  void PushOrMerge(const HostRunRecord& run, bool mayMerge);
+  template <typename Applies, typename Change>
+  void Restyle(std::span<const CharRange> ranges, Applies applies, Change change);
+
+  std::vector<HostRunRecord> runs_;
+  CountedPool<HostFontRecord> fonts_;
+  std::vector<uint32_t> runsPerField_;  // by field id, which the importer counts up from 1
+};
+
+}  // namespace nq

@@ -1,0 +1,44 @@
+// Everything that a story holds while it is built, and once its ranges are settled.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/string_pool.h"
+#include "hostdoc/block/tblock.h"
+#include "hostdoc/story/bookmark_list.h"
+#include "hostdoc/story/paragraph_list.h"
+#include "hostdoc/story/record_list.h"
+#include "hostdoc/story/run_list.h"
+#include "hostdoc/story/section_list.h"
+#include "hostdoc/story/table_list.h"
+
+namespace nq {
+
+/// The document-wide pools to which a story's records refer by id.
+struct StoryNames {
+  const CStringPool& numbering;  // the texts and bullet fonts of HostParaNumbering
+  const CStringPool& authors;    // of revisions
+};
+
+struct StoryContent {
+  std::u16string text;
+  RunList runs;
+  ParagraphList paragraphs;
+  RecordList records;
+  SectionList sections;
+  TableList tables;
+  std::vector<InlineObject> objects;
+  std::vector<AnchoredShape> shapes;
+};
+
+/// Each list is in the order of its starts.
+struct SettledRanges {
+  CStringPool names;  // of all but the revisions
+  SettledBookmarks bookmarks;
+  std::vector<HostRangeRecord> permissions;
+  std::vector<HostRevisionRecord> revisions;
+  std::vector<HostFieldRecord> fieldRecords;
+};
+
+}  // namespace nq
