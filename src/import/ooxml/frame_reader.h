@@ -1,0 +1,13 @@
+// Reads `wp:inline` and `wp:anchor` up to their `a:graphic`. What follows the graphic has no bearing on the
+// object.
+#pragma once
+
+#include "import/ooxml/frame.h"
+#include "import/sax/element.h"
+
+namespace nq::ooxml {
+
+CT_Inline ReadInline(const Element& element);
+CT_Anchor ReadAnchor(const Element& element);
+
+}  // namespace nq::ooxml
