@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/text.h"
 #include "package/content_type.h"
 
 namespace nq {
@@ -30,10 +31,10 @@ class ContentTypes {
 
  private:
   struct Entries {
-    std::unordered_map<std::u16string, std::optional<ContentType>> typeByName;
+    TextMap<std::optional<ContentType>> typeByName;
     std::unordered_map<ContentType, std::u16string> firstNameByType;
 
-    const std::optional<ContentType>* Find(const std::u16string& name) const;
+    const std::optional<ContentType>* Find(std::u16string_view name) const;
     std::u16string_view FirstName(ContentType type) const;
   };
 

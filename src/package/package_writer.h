@@ -3,13 +3,14 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
 #include "core/bytes.h"
+#include "core/string_pool.h"
 #include "package/content_type.h"
 #include "package/package_uri.h"
 #include "package/relationship_type.h"
@@ -33,12 +34,12 @@ struct CDoxPackageRelation {
 /// A part that is written as an XML tree.
 class CDoxPackagePart {
  public:
-  CDoxPackagePart(ZipWriter& zip, PackageUri uri);
+  CDoxPackagePart(ZipWriter& zip, PackageUri uri, Ns ns, El rootName);
 
   const PackageUri& uri() const { return uri_; }
 
   /// Fails once the part is finished.
-  CDoxDomTree& GetDomTree();
+  xml::Node Root() const;
 
   /// Compresses the tree into the archive and frees it. Relationships may still be added afterwards.
   void Finish();
@@ -53,7 +54,7 @@ class CDoxPackagePart {
  private:
   ZipWriter& zip_;
   PackageUri uri_;
-  std::unique_ptr<CDoxDomTree> tree_;
+  std::optional<CDoxDomTree> tree_;
   std::vector<CDoxPackageRelation> relations_;
   std::unordered_set<uint32_t> relationNumbers_;
 };
@@ -65,8 +66,8 @@ class CDoxPackage {
   CDoxPackage(const CDoxPackage&) = delete;
   CDoxPackage& operator=(const CDoxPackage&) = delete;
 
-  /// The part lives as long as the package.
-  CDoxPackagePart& AddPart(std::u16string_view name, ContentType type);
+  /// A part with this root element. It lives until the package is saved.
+  CDoxPackagePart& AddPart(std::u16string_view name, ContentType type, Ns ns, El rootName);
 
   /// A part of ready bytes. They are compressed at once and need not outlive the call.
   PackageUri AddDataPart(std::u16string_view name, ContentType type, ByteView data);
@@ -75,7 +76,7 @@ class CDoxPackage {
   void AddRelation(const PackageUri& target, RelationshipType type);
 
   /// Declares the extension of an image format that has no content type of its own. False when it is no short
-  /// run of ASCII letters and digits, or is taken already by one of the fixed types.
+  /// run of lower-case letters and digits, or is taken already by one of the fixed types.
   bool AddImageExtension(std::u16string_view extension);
 
   /// Finishes the remaining parts, adds content types and relationships, and gives up the archive.
@@ -94,7 +95,7 @@ class CDoxPackage {
   std::deque<CDoxPackagePart> parts_;
   std::vector<Override> overrides_;
   std::vector<CDoxPackageRelation> relations_;
-  std::vector<std::u16string> imageExtensions_;
+  CStringPool imageExtensions_;
 };
 
 }  // namespace nq

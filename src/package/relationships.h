@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "core/text.h"
 #include "package/relationship_type.h"
 
 namespace nq {
@@ -42,7 +43,7 @@ class Relationships {
  private:
   std::u16string folder_;
   std::vector<RelationshipRecord> records_;
-  std::unordered_map<std::u16string, size_t> indexById_;
+  TextMap<size_t> indexById_;
 };
 
 }  // namespace nq

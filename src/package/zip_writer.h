@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/bytes.h"
+#include "core/global_block.h"
 #include "package/zip_format.h"
 
 namespace nq {
@@ -21,16 +22,17 @@ class ZipWriter {
   /// Fails for an archive beyond the 4 GiB that its records can address.
   size_t GetArchiveSize() const;
 
-  /// `archive` holds GetArchiveSize() bytes.
-  void Write(std::span<uint8_t> archive) const;
-
   Bytes Save() const;
+  CGlobalBlock SaveToBlock() const;
 
  private:
   struct Entry {
     zip::EntryFields fields;
     Bytes data;
   };
+
+  /// `archive` holds GetArchiveSize() bytes.
+  void Write(std::span<uint8_t> archive) const;
 
   std::map<std::string, Entry> entries_;
 };

@@ -1,0 +1,107 @@
+#include "media/ole_item.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "media/bitmap.h"
+#include "media/emf.h"
+#include "media/metafile.h"
+#include "media/metafile_writer.h"
+#include "media/ole_streams.h"
+#include "media/png.h"
+#include "package/compound_file.h"
+#include "package/compound_file_writer.h"
+#include "platform/graphics.h"
+
+namespace nq {
+namespace {
+
+/// No more of a cache is looked at: each stream could be as long as the whole file.
+constexpr size_t kMostPresentations = 20;
+
+std::optional<Bytes> PreviewAsMetafile(const OlePreview& preview) {
+  if (preview.type == ContentType::kPng) return ConvertPngToMetafile(preview.bytes);
+  if (preview.type == ContentType::kEmf) return EmfToWmf(preview.bytes);
+  if (preview.type != ContentType::kWmf) return std::nullopt;
+  const ByteView records =
+      preview.bytes.subspan(CheckPlaceableHeader(preview.bytes) ? PlaceableHeader::kSize : 0);
+  if (!IsMetafile(records)) return std::nullopt;
+  return ToBytes(records);
+}
+
+/// Every storage and stream of `file`, or nothing when one is damaged or they take more room than `fileSize`,
+/// which they can only do by sharing sectors.
+std::optional<std::vector<StorageItem>> ReadAllItems(const CompoundFile& file, size_t fileSize) {
+  std::vector<StorageItem> items;
+  size_t totalSize = 0;
+  for (const StorageEntry& entry : file.entries()) {
+    std::optional<Bytes> content = entry.isStream ? file.ReadStream(items.size()) : Bytes();
+    if (!content || (totalSize += content->size()) > fileSize) return std::nullopt;
+    items.push_back({entry, *std::move(content)});
+  }
+  return items;
+}
+
+/// The cache's streams in the order of their numbers.
+std::vector<size_t> FindPresentationStreams(const CompoundFile& file) {
+  const std::vector<StorageEntry>& entries = file.entries();
+  std::vector<size_t> streams;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const bool isRootStream = entries[i].isStream && entries[i].parent == StorageEntry::kRoot;
+    if (isRootStream && entries[i].name.starts_with(OlePresentation::kStreamPrefix)) streams.push_back(i);
+  }
+  std::ranges::sort(streams, [&](size_t a, size_t b) { return entries[a].name < entries[b].name; });
+  streams.resize(std::min(streams.size(), kMostPresentations));
+  return streams;
+}
+
+/// The cached metafile of the object's content, else the first cached bitmap drawn into one.
+std::optional<Bytes> ReadCachedPreview(const CompoundFile& file) {
+  std::optional<Bytes> firstDib;
+  for (const size_t index : FindPresentationStreams(file)) {
+    const Bytes stream = file.ReadStream(index).value_or(Bytes());
+    const std::optional<OlePresentation> picture = OlePresentation::Read(stream);
+    if (!picture) continue;
+    const ByteView data = picture->data;
+    const bool showsContent = picture->aspect == OlePresentation::kContentAspect;
+    if (picture->format == ClipboardFormat::kMetafile && showsContent && IsMetafile(data))
+      return ToBytes(data);
+    if (picture->format == ClipboardFormat::kDib && !firstDib) firstDib = ToBytes(data);
+  }
+  return firstDib ? ConvertDibToMetafile(*firstDib) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Bytes> MakeOleItem(Bytes embedding, const OlePreview& preview) {
+  const std::optional<CompoundFile> file = CompoundFile::Open(embedding);
+  if (!file) return std::nullopt;
+  const std::optional<Bytes> metafile = PreviewAsMetafile(preview);
+  if (!metafile) return embedding;
+  std::optional<std::vector<StorageItem>> items = ReadAllItems(*file, embedding.size());
+  if (!items) return std::nullopt;
+
+  StorageItem cache;
+  cache.entry.name = std::u16string(OlePresentation::kStreamPrefix) + u"000";
+  cache.entry.isStream = true;
+  cache.content = OlePresentation{.format = ClipboardFormat::kMetafile,
+                                  .width = TwipsToHimetric(preview.width),
+                                  .height = TwipsToHimetric(preview.height),
+                                  .data = *metafile}
+                      .Write();
+  const std::optional<size_t> old = file->FindStream(cache.entry.name);
+  (old ? (*items)[*old] : items->emplace_back()) = std::move(cache);
+  return WriteCompoundFile(*items);
+}
+
+std::optional<OleItemInfo> ReadOleItem(ByteView item) {
+  const std::optional<CompoundFile> file = CompoundFile::Open(item);
+  if (!file) return std::nullopt;
+  OleItemInfo info = {platform::FindProgId(file->classId()), ReadCachedPreview(*file)};
+  if (info.progId.empty())
+    info.progId = ReadCompObjProgId(file->ReadStream(kCompObjStream).value_or(Bytes()));
+  return info;
+}
+
+}  // namespace nq
