@@ -1,0 +1,33 @@
+#include "export/model/story_block.h"
+
+namespace nq::exp {
+namespace {
+
+/// A section that ends inside a table takes the rest of it, and sections that lie wholly in that rest are
+/// gone.
+std::vector<SectionEnd> MarkSectionsInTable(std::span<const SectionEnd> ends,
+                                            std::span<const CTable> tables) {
+  std::vector<SectionEnd> moved;
+  uint32_t takenUpTo = 0;
+  for (SectionEnd end : ends) {
+    if (takenUpTo != 0 && end.last <= takenUpTo) continue;
+    if (const CTable* table = FindTableAtPosition(tables, end.last)) takenUpTo = end.last = table->Last();
+    moved.push_back(end);
+  }
+  return moved;
+}
+
+}  // namespace
+
+StoryBlock BuildStoryBlock(const HostBlockChain& story, const HostBlockView& view,
+                           std::span<const SectionEnd> sectionEnds) {
+  std::vector<uint32_t> lastCharacters;
+  for (const SectionEnd& end : sectionEnds) lastCharacters.push_back(end.last);
+
+  StoryBlock block{story, view, BuildStoryRuns(view), {}, BuildExportTables(view, lastCharacters), {}};
+  block.fields = CollectFieldRecords(story, view, block.runs);
+  block.sectionEnds = MarkSectionsInTable(sectionEnds, block.tables);
+  return block;
+}
+
+}  // namespace nq::exp

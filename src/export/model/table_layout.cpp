@@ -1,0 +1,194 @@
+#include "export/model/table_layout.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "core/error.h"
+#include "export/model/table_merges.h"
+
+namespace nq::exp {
+namespace {
+
+// Each level takes three elements, and the filter reads no XML that is nested deeper than 512.
+constexpr size_t kMaxTableDepth = 170;
+
+CTable ReadTableCells(const HostTable& host, const HostTextBlock& block) {
+  if (host.cells.empty()) ThrowError(ErrorCode::kFailure);
+  CTable table;
+  table.columns = host.columns;
+  table.cells.reserve(host.cells.size());
+  for (const HostCellRecord& cell : host.cells) table.cells.push_back({cell, block.FormatOf(cell)});
+  if (table.First() == 0 || table.First() > table.Last()) ThrowError(ErrorCode::kFailure);
+  NormalizeMergeFlags(table);
+  return table;
+}
+
+std::vector<CTable> NestTables(std::vector<CTable> tables) {
+  std::stable_sort(tables.begin(), tables.end(), [](const CTable& a, const CTable& b) {
+    return a.First() != b.First() ? a.First() < b.First() : a.Last() > b.Last();
+  });
+  std::vector<CTable> topLevel;
+  std::vector<CTable*> around;
+  for (CTable& table : tables) {
+    while (!around.empty() && around.back()->Last() < table.First()) around.pop_back();
+    const bool crosses = !around.empty() && around.back()->Last() < table.Last();
+    if (crosses || around.size() == kMaxTableDepth) ThrowError(ErrorCode::kFailure);
+    std::vector<CTable>& siblings = around.empty() ? topLevel : around.back()->nested;
+    if (!siblings.empty() && siblings.back().Last() + 1 == table.First()) {
+      siblings.back().isFollowedByTable = table.followsTable = true;
+    }
+    around.push_back(&siblings.emplace_back(std::move(table)));
+  }
+  return topLevel;
+}
+
+bool CanStartTable(const CTable& table, size_t row) {
+  const TableRow cells = table.Row(row);
+  const uint32_t first = cells.front().first;
+  const bool hasText =
+      first <= table.Last() && (row + 1 == table.RowCount() || table.Row(row + 1).front().first != first);
+  return hasText && std::none_of(cells.begin(), cells.end(), [](const ExportTableCell& cell) {
+           return cell.ContinuesAbove() || cell.isContinuedBelow;
+         });
+}
+
+/// The rows that become the first of a table of their own.
+std::vector<size_t> FindCutRows(const CTable& table, std::span<const uint32_t> sectionEnds) {
+  std::vector<size_t> rows;
+  auto end = std::lower_bound(sectionEnds.begin(), sectionEnds.end(), table.First());
+  for (size_t row = 1; row < table.RowCount() && end != sectionEnds.end(); ++row) {
+    const uint32_t first = table.Row(row).front().first;
+    if (first <= *end || !CanStartTable(table, row)) continue;
+    rows.push_back(row);
+    end = std::lower_bound(end, sectionEnds.end(), first);
+  }
+  return rows;
+}
+
+CTable CutOffRows(CTable& table, size_t firstRow) {
+  CTable rest;
+  rest.columns = table.columns;
+  const auto firstCell = table.cells.begin() + static_cast<ptrdiff_t>(firstRow * table.columns);
+  rest.cells.assign(firstCell, table.cells.end());
+  table.cells.erase(firstCell, table.cells.end());
+
+  const auto firstNested =
+      std::partition_point(table.nested.begin(), table.nested.end(),
+                           [&](const CTable& inner) { return inner.First() < rest.First(); });
+  rest.nested.assign(std::make_move_iterator(firstNested), std::make_move_iterator(table.nested.end()));
+  table.nested.erase(firstNested, table.nested.end());
+
+  rest.followsTable = true;
+  rest.isFollowedByTable = std::exchange(table.isFollowedByTable, false);
+  table.followsTable = false;
+  return rest;
+}
+
+std::vector<CTable> CutAtSectionEnds(std::vector<CTable> tables, std::span<const uint32_t> sectionEnds) {
+  // From the back, so that no row is moved twice.
+  std::vector<CTable> pieces;
+  for (; !tables.empty(); tables.pop_back()) {
+    CTable& table = tables.back();
+    for (std::vector<size_t> rows = FindCutRows(table, sectionEnds); !rows.empty(); rows.pop_back()) {
+      pieces.push_back(CutOffRows(table, rows.back()));
+    }
+    pieces.push_back(std::move(table));
+  }
+  std::reverse(pieces.begin(), pieces.end());
+  return pieces;
+}
+
+void BuildColumnGrid(CTable& table) {
+  std::vector<int64_t>& grid = table.grid;
+  for (const ExportTableCell& cell : table.cells) grid.push_back(cell.left);
+  for (size_t row = 0; row < table.RowCount(); ++row) grid.push_back(table.Row(row).back().Right());
+  std::sort(grid.begin(), grid.end());
+  grid.erase(std::unique(grid.begin(), grid.end()), grid.end());
+
+  for (size_t row = 0; row < table.RowCount(); ++row) {
+    const TableRow cells = table.Row(row);
+    for (size_t column = 0, end = 0; column < cells.size(); column = end) {
+      end = EndOfHorizontalMerge(cells, column);
+      const size_t left = table.GridIndex(cells[column].left);
+      const size_t right = table.GridIndex(end < cells.size() ? cells[end].left : cells.back().Right());
+      if (right > left)
+        table.cells[row * table.columns + column].gridSpan = static_cast<uint32_t>(right - left);
+    }
+  }
+}
+
+void ComputeTableBorders(CTable& table) {
+  const auto isWritten = [](const ExportTableCell& cell) { return !cell.ContinuesLeft(); };
+  const Sides<CellBorder> first = table.cells.front().Borders();
+  const Sides<CellBorder> last = std::find_if(table.cells.rbegin(), table.cells.rend(), isWritten)->Borders();
+  table.outerBorders = {first.left, first.top, last.right, last.bottom};
+  if (table.RowCount() > 1) table.insideH = first.bottom;
+  if (table.columns > 1) table.insideV = first.right;
+
+  // The second cell is more typical than the first, whose left border is the table's.
+  const auto second = std::find_if(table.cells.begin() + 1, table.cells.end(), isWritten);
+  table.cellMargins =
+      (table.columns > 1 && second != table.cells.end() ? *second : table.cells.front()).Margins();
+}
+
+void LayOutTables(std::vector<CTable>& tables) {
+  for (CTable& table : tables) {
+    BuildColumnGrid(table);
+    ComputeTableBorders(table);
+    LayOutTables(table.nested);
+  }
+}
+
+}  // namespace
+
+Sides<CellBorder> ExportTableCell::Borders() const {
+  const auto border = [](int16_t twips, Color color) {
+    return twips > 0 ? CellBorder{static_cast<uint32_t>(twips), color} : CellBorder{};
+  };
+  const Sides<int16_t>& widths = cellFormat.borderWidths;
+  const Sides<Color>& colors = cellFormat.borderColors;
+  return {border(widths.left, colors.left), border(widths.top, colors.top),
+          border(widths.right, colors.right), border(widths.bottom, colors.bottom)};
+}
+
+Sides<int32_t> ExportTableCell::Margins() const {
+  const Sides<int16_t>& margins = cellFormat.margins;
+  const Sides<int16_t>& borders = cellFormat.borderWidths;
+  return {margins.left + borders.left, margins.top, margins.right + borders.right, margins.bottom};
+}
+
+size_t EndOfHorizontalMerge(TableRow row, size_t column) {
+  size_t end = column + 1;
+  while (end < row.size() && row[end].ContinuesLeft()) ++end;
+  return end;
+}
+
+size_t CTable::GridIndex(int64_t edge) const {
+  return static_cast<size_t>(std::lower_bound(grid.begin(), grid.end(), edge) - grid.begin());
+}
+
+std::optional<CellPlace> CTable::FindCell(uint32_t position) const {
+  const auto cell = std::partition_point(cells.begin(), cells.end(),
+                                         [&](const ExportTableCell& other) { return other.last < position; });
+  if (cell == cells.end() || cell->first > position) return std::nullopt;
+  const auto index = static_cast<size_t>(cell - cells.begin());
+  return CellPlace{index / columns, index % columns};
+}
+
+const CTable* FindTableAtPosition(std::span<const CTable> tables, uint32_t position) {
+  const auto table = std::partition_point(tables.begin(), tables.end(),
+                                          [&](const CTable& other) { return other.Last() < position; });
+  return table != tables.end() && table->First() <= position ? &*table : nullptr;
+}
+
+std::vector<CTable> BuildExportTables(const HostTextBlock& block, std::span<const uint32_t> sectionEnds) {
+  std::vector<CTable> tables;
+  tables.reserve(block.tables.size());
+  for (const HostTable& host : block.tables) tables.push_back(ReadTableCells(host, block));
+  tables = CutAtSectionEnds(NestTables(std::move(tables)), sectionEnds);
+  LayOutTables(tables);
+  return tables;
+}
+
+}  // namespace nq::exp
