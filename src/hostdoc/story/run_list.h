@@ -65,7 +65,7 @@ class RunList {
   void Retain(const HostRunRecord& run);
   void Release(const HostRunRecord& run);
   void SetField(HostRunRecord& run, const HostRunField& field);
-  uint32_t CountFieldRuns(uint32_t fieldId) const;
+  void CountFieldRun(uint32_t fieldId);
   size_t FirstRunReaching(uint32_t character) const;
   std::optional<size_t> FirstRunOfField(uint32_t fieldId) const;
   std::optional<size_t> FindMarker(size_t from, uint32_t character, uint32_t fieldId) const;

@@ -1,0 +1,138 @@
+#include "hostdoc/story/block_cuts.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+
+#include "core/error.h"
+#include "core/text.h"
+
+namespace nq {
+namespace {
+
+// Block lengths in characters.
+constexpr uint32_t kShortBlock = 10000;
+constexpr uint32_t kFullBlock = 20000;
+constexpr uint32_t kEarliestLineCut = 40000;
+constexpr uint32_t kOverfullBlock = 64000;
+constexpr uint32_t kLongestBlock = kMaxBlockPosition - 1;  // the NUL needs a position too
+
+struct SplitCandidate {
+  uint32_t last = 0;
+  bool endsRow = false;
+};
+
+// The start of every table, the end of every row, and the end of the story.
+std::vector<SplitCandidate> ListCandidates(const TableList& tables, uint32_t total) {
+  std::vector<SplitCandidate> candidates;
+  uint32_t previousEnd = 0;
+  for (const StoryTable& table : tables.All()) {
+    if (table.nested) continue;
+    const CharRange text = table.Text();
+    if (text.first > previousEnd + 1) candidates.push_back({text.first - 1, false});
+    candidates.push_back({text.last, true});
+    previousEnd = text.last;
+  }
+  if (previousEnd != 0 && previousEnd + 1 == total) {
+    candidates.back().last = total;
+  } else {
+    candidates.push_back({total, false});
+  }
+  return candidates;
+}
+
+class CutChooser {
+ public:
+  explicit CutChooser(const StoryContent& story)
+      : story_(story),
+        total_(static_cast<uint32_t>(story.text.size())),
+        candidates_(ListCandidates(story.tables, total_)) {}
+
+  std::vector<BlockCut> ChooseAll() {
+    std::vector<BlockCut> cuts;
+    while (LengthTo(total_) > kFullBlock) {
+      const BlockCut cut = ChooseNext();
+      if (cut.last + 1 >= total_) break;
+      if (LengthTo(cut.last) > kLongestBlock) ThrowError(ErrorCode::kFailure);
+      cuts.push_back(cut);
+      offset_ = cut.last;
+    }
+    if (LengthTo(total_) > kMaxBlockPosition) ThrowError(ErrorCode::kFailure);
+    cuts.push_back({total_, BlockEnding::kStoryEnd});
+    return cuts;
+  }
+
+ private:
+  uint32_t LengthTo(uint32_t last) const { return last - offset_; }
+
+  std::span<const HostParagraphRecord> ParagraphsFrom(uint32_t character) const {
+    return story_.paragraphs.All().subspan(story_.paragraphs.FirstReaching(character));
+  }
+
+  // Text without a mark of its own can stand before a table.
+  BlockCut CutAfter(uint32_t last) const {
+    const bool endsParagraph = ParagraphsFrom(last).front().last == last;
+    return {last, endsParagraph ? BlockEnding::kParagraphMark : BlockEnding::kAddedMark};
+  }
+
+  BlockCut ChooseNext() const {
+    const auto firstAfter = [this](uint32_t last) {
+      return std::ranges::upper_bound(candidates_, last, {}, &SplitCandidate::last);
+    };
+    const SplitCandidate& next = *firstAfter(offset_);
+    if (LengthTo(next.last) < kShortBlock) return CutAfter(std::prev(firstAfter(offset_ + kFullBlock))->last);
+    if (next.endsRow || LengthTo(next.last) <= kFullBlock) return CutAfter(next.last);
+
+    const uint32_t firstEnd = std::min(ParagraphsFrom(offset_ + 1).front().last, next.last);
+    if (LengthTo(firstEnd) <= kFullBlock) return CutAfter(ChooseParagraphEnd(next.last));
+    return LengthTo(firstEnd) <= kOverfullBlock ? CutAfter(firstEnd) : CutInsideParagraph();
+  }
+
+  // The last end outside a field that leaves the block short of full; failing that, the first one after it.
+  uint32_t ChooseParagraphEnd(uint32_t limit) const {
+    std::optional<uint32_t> best;
+    uint32_t previous = 0;
+    for (const HostParagraphRecord& paragraph : ParagraphsFrom(offset_ + 1)) {
+      const uint32_t end = paragraph.last + 1 >= total_ ? total_ : paragraph.last;
+      if (best && LengthTo(end) >= kFullBlock) return *best;
+      if (LengthTo(end) >= kOverfullBlock) return previous;
+      if (end >= limit) break;
+      if (story_.runs.RunAt(end).field.kind == HostFieldKind::kNone) {
+        if (LengthTo(end) >= kFullBlock) return end;
+        best = end;
+      }
+      previous = end;
+    }
+    return limit;
+  }
+
+  BlockCut CutInsideParagraph() const {
+    const uint32_t latest = offset_ + kOverfullBlock;
+    for (uint32_t last = latest; last > offset_ + kEarliestLineCut; --last) {
+      if (story_.text[last - 1] == host_char::kLineBreak) return {last, BlockEnding::kLineBreak};
+    }
+    return {IsSurrogatePairAt(story_.text, latest - 1) ? latest - 1 : latest, BlockEnding::kAddedMark};
+  }
+
+  const StoryContent& story_;
+  const uint32_t total_;
+  const std::vector<SplitCandidate> candidates_;
+  uint32_t offset_ = 0;  // the characters of the blocks so far
+};
+
+}  // namespace
+
+std::vector<BlockCut> ChooseCuts(const StoryContent& story) { return CutChooser(story).ChooseAll(); }
+
+BlockCut ChooseTruncation(const StoryContent& story) {
+  if (story.text.size() <= kMaxBlockPosition) {
+    return {static_cast<uint32_t>(story.text.size()), BlockEnding::kStoryEnd};
+  }
+  uint32_t limit = kLongestBlock;
+  for (const StoryTable& table : story.tables.All()) {
+    if (table.Text().last > limit) limit = std::min(limit, table.Text().first - 1);
+  }
+  return {story.paragraphs.All()[story.paragraphs.FirstReaching(limit + 1)].first - 1};
+}
+
+}  // namespace nq

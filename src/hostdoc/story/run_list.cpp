@@ -1,0 +1,244 @@
+#include "hostdoc/story/run_list.h"
+
+#include <algorithm>
+
+#include "core/error.h"
+
+namespace nq {
+namespace {
+
+// An empty run counts as standing on the character that follows it.
+uint32_t LastCharacterOf(const HostRunRecord& run) { return run.length == 0 ? run.first : run.End() - 1; }
+
+}  // namespace
+
+const HostRunRecord& RunList::RunAt(uint32_t character) const {
+  const auto found = std::ranges::upper_bound(runs_, character, {}, &HostRunRecord::End);
+  return found == runs_.end() ? runs_.back() : *found;
+}
+
+bool RunList::Append(HostRunRecord run, const HostFontRecord& font, uint32_t end) {
+  run.first = End() + 1;
+  run.length = end - End();
+  if (!runs_.empty() && FontOf(Last()) == font) {
+    run.font = Last().font;
+    if (run.SameAttributes(Last())) {
+      runs_.back().length += run.length;
+      return false;
+    }
+    fonts_.Retain(run.font);
+  } else {
+    run.font = fonts_.Acquire(font);
+  }
+  CountFieldRun(run.field.id);
+  runs_.push_back(run);
+  return true;
+}
+
+void RunList::RemoveLastRun() {
+  Release(Last());
+  runs_.pop_back();
+}
+
+void RunList::MergeLastRuns() {
+  if (runs_.size() < 2) return;
+  HostRunRecord& previous = runs_[runs_.size() - 2];
+  HostRunRecord merged = Last();
+  if (merged.field.id == 0 || merged.field.id != previous.field.id) return;
+  merged.first = previous.first;
+  merged.length += previous.length;
+  Release(previous);
+  previous = merged;
+  runs_.pop_back();
+}
+
+void RunList::DropEmptyRuns() {
+  size_t kept = 0;
+  for (size_t i = 0; i < runs_.size(); ++i) {
+    const HostRunRecord& run = runs_[i];
+    const bool isFirstMarkerHere = run.field.id != 0 && (kept == 0 || runs_[kept - 1].length != 0);
+    const bool isOnlyRun = kept == 0 && i + 1 == runs_.size();
+    if (run.length != 0 || isFirstMarkerHere || isOnlyRun) {
+      runs_[kept++] = run;
+    } else {
+      Release(run);
+    }
+  }
+  runs_.resize(kept);
+}
+
+void RunList::SetLastRunField(const HostRunField& field) { SetField(runs_.back(), field); }
+
+const HostRunRecord* RunList::FindFieldRun(uint32_t fieldId) const {
+  const std::optional<size_t> index = FirstRunOfField(fieldId);
+  return index ? &runs_[*index] : nullptr;
+}
+
+std::optional<CharRange> RunList::GetAttributeRange(uint32_t fieldId) const {
+  const std::optional<size_t> first = FirstRunOfField(fieldId);
+  if (!first) return std::nullopt;
+  size_t last = *first;
+  while (last + 1 < runs_.size() && runs_[last + 1].field.id == fieldId) ++last;
+  return CharRange{runs_[*first].first, LastCharacterOf(runs_[last])};
+}
+
+FieldExtent RunList::ClassifyRunAttribute(uint32_t fieldId) const {
+  if (fieldId != 0 && !runs_.empty() && Last().field.id == fieldId) {
+    for (auto run = runs_.rbegin(); run != runs_.rend() && run->field.id == fieldId; ++run) {
+      if (run->length != 0) return FieldExtent::kText;
+    }
+    return FieldExtent::kMarkerOnly;
+  }
+  const std::optional<size_t> first = FirstRunOfField(fieldId);
+  if (!first) return FieldExtent::kAbsent;
+  const bool isLoneMarker = runs_[*first].length == 0 && runs_[*first + 1].field.id != fieldId;
+  return isLoneMarker ? FieldExtent::kMarkerOnly : FieldExtent::kText;
+}
+
+void RunList::SetFieldWidth(uint32_t fieldId, uint16_t width) {
+  if (const std::optional<size_t> first = FirstRunOfField(fieldId)) runs_[*first].field.width = width;
+}
+
+bool RunList::DetachField(uint32_t fieldId, bool dropEmpty) {
+  const std::optional<size_t> first = FirstRunOfField(fieldId);
+  if (!first) return false;
+  bool removedMarker = false;
+  bool previousChanged = false;
+  std::vector<HostRunRecord> tail = TakeTail(*first);
+  for (size_t i = 0; i < tail.size(); ++i) {
+    HostRunRecord& run = tail[i];
+    const bool changes = run.field.id == fieldId;
+    const bool endsStory = i + 1 == tail.size();
+    const bool endsField = changes && (endsStory || tail[i + 1].field.id != fieldId);
+    if (endsField && run.length == 0 &&
+        (dropEmpty || (endsStory && run.field.kind == HostFieldKind::kBookmark))) {
+      Release(run);
+      removedMarker = true;
+    } else {
+      if (changes) SetField(run, {});
+      PushOrMerge(run, changes || previousChanged);
+    }
+    previousChanged = changes;
+  }
+  return removedMarker;
+}
+
+// Splits the runs that `applies` selects at the edges of the ranges, and changes the parts inside.
+template <typename Applies, typename Change>
+void RunList::Restyle(std::span<const CharRange> ranges, Applies applies, Change change) {
+  if (ranges.empty()) return;
+  auto range = ranges.begin();
+  bool previousChanged = false;
+  for (HostRunRecord rest : TakeTail(FirstRunReaching(range->first))) {
+    for (bool isSplit = true; isSplit;) {
+      while (range != ranges.end() && (range->IsEmpty() || range->last < rest.first)) ++range;
+      const bool overlaps = range != ranges.end() && range->first <= LastCharacterOf(rest) && applies(rest);
+      const bool changes = overlaps && range->first <= rest.first;
+
+      HostRunRecord part = rest;
+      if (overlaps) part.length = std::min(rest.End(), changes ? range->last + 1 : range->first) - rest.first;
+      isSplit = part.length < rest.length;
+      if (isSplit) Retain(rest);
+      rest.first += part.length;
+      rest.length -= part.length;
+
+      if (changes) change(part);
+      PushOrMerge(part, changes || previousChanged);
+      previousChanged = changes;
+    }
+  }
+}
+
+void RunList::ClearRunAttributes(CharRange range) {
+  Restyle(
+      {&range, 1}, [](const HostRunRecord& run) { return run.field.id != 0; },
+      [this](HostRunRecord& run) { SetField(run, {}); });
+}
+
+void RunList::SetAutoColorToWhite(std::span<const CharRange> ranges) {
+  const auto isAutomatic = [](const HostRunRecord& run) {
+    return run.text == Color::kAutoText && run.background == Color::kAutoBackground;
+  };
+  Restyle(ranges, isAutomatic, [](HostRunRecord& run) { run.text = Color::kWhite; });
+}
+
+void RunList::Erase(const Erasure& erasure, uint32_t markerField) {
+  const size_t start = FirstRunReaching(erasure.FirstCharacter());
+  const std::optional<size_t> marker = FindMarker(start, erasure.FirstCharacter(), markerField);
+  bool previousRemoved = false;
+  size_t index = start;
+  for (HostRunRecord run : TakeTail(start)) {
+    const CharRange left = erasure.MoveRange({run.first, run.End() - 1});
+    const bool removed = marker != index++ && left.IsEmpty() && erasure.Erases(run.first);
+    if (removed) {
+      Release(run);
+    } else {
+      run.first = left.first;
+      run.length = left.Length();
+      PushOrMerge(run, previousRemoved);
+    }
+    previousRemoved = removed;
+  }
+}
+
+void RunList::Retain(const HostRunRecord& run) {
+  fonts_.Retain(run.font);
+  CountFieldRun(run.field.id);
+}
+
+void RunList::Release(const HostRunRecord& run) {
+  fonts_.Release(run.font);
+  --runsPerField_[run.field.id];
+}
+
+void RunList::SetField(HostRunRecord& run, const HostRunField& field) {
+  --runsPerField_[run.field.id];
+  CountFieldRun(field.id);
+  run.field = field;
+}
+
+void RunList::CountFieldRun(uint32_t fieldId) {
+  if (fieldId >= runsPerField_.size()) runsPerField_.resize(size_t{fieldId} + 1);
+  ++runsPerField_[fieldId];
+}
+
+size_t RunList::FirstRunReaching(uint32_t character) const {
+  return static_cast<size_t>(std::ranges::lower_bound(runs_, character, {}, LastCharacterOf) - runs_.begin());
+}
+
+// The fields that get asked for are the latest ones, so the search runs backwards until it has met all their
+// runs.
+std::optional<size_t> RunList::FirstRunOfField(uint32_t fieldId) const {
+  if (fieldId == 0 || fieldId >= runsPerField_.size() || runsPerField_[fieldId] == 0) return std::nullopt;
+  size_t index = runs_.size();
+  for (uint32_t unmet = runsPerField_[fieldId]; unmet != 0;) {
+    if (runs_[--index].field.id == fieldId) --unmet;
+  }
+  return index;
+}
+
+std::optional<size_t> RunList::FindMarker(size_t from, uint32_t character, uint32_t fieldId) const {
+  if (fieldId == 0 || from == runs_.size() || runs_[from].first != character) return std::nullopt;
+  if (runs_[from].field.id == fieldId) return from;
+  if (runs_[from].length == 0 && from + 1 < runs_.size() && runs_[from + 1].field.id == fieldId)
+    return from + 1;
+  ThrowError(ErrorCode::kFailure);
+}
+
+// The runs stay counted as users of their fonts and fields until they are released or merged.
+std::vector<HostRunRecord> RunList::TakeTail(size_t from) {
+  std::vector<HostRunRecord> tail(runs_.begin() + static_cast<ptrdiff_t>(from), runs_.end());
+  runs_.resize(from);
+  return tail;
+}
+
+void RunList::PushOrMerge(const HostRunRecord& run, bool mayMerge) {
+  if (mayMerge && !runs_.empty() && run.SameAttributes(Last())) {
+    runs_.back().length += run.length;
+    Release(run);
+  } else {
+    runs_.push_back(run);
+  }
+}
+
+}  // namespace nq
