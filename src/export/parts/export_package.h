@@ -1,0 +1,27 @@
+// The package being written, with its main part, and the parts that hang on one of the two.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "package/package_writer.h"
+
+namespace nq::exp {
+
+struct ExportPackage {
+  /// Adds "/word/document.xml", still empty.
+  ExportPackage();
+
+  CDoxPackage package;
+  CDoxPackagePart& mainPart;
+};
+
+struct AddedPart {
+  CDoxPackagePart& part;
+  uint32_t relationship;  // its number in the main part; 0 for the parts of document properties
+};
+
+/// Adds a header, a footer or one of the document's single parts, related as its type requires.
+AddedPart AddPackagePart(ExportPackage& target, std::u16string_view name, ContentType type);
+
+}  // namespace nq::exp
