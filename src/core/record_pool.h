@@ -10,7 +10,7 @@
 
 namespace nq {
 
-/// Records are equal when `Record::Write(ByteWriter&)` gives the same bytes. Numbers start at 1.
+/// Records are equal when `Record::WriteKey(ByteWriter&)` gives the same bytes. Numbers start at 1.
 template <class Record>
 class RecordPool {
  public:
@@ -25,7 +25,7 @@ class RecordPool {
   uint32_t Find(const Record& record) const {
     key_.clear();
     ByteWriter out(key_);
-    record.Write(out);
+    record.WriteKey(out);
     const auto found = numbers_.find(AsChars(key_));
     return found == numbers_.end() ? 0 : found->second;
   }

@@ -11,6 +11,9 @@
 
 namespace nq {
 
+/// Sizes and offsets in a host document have 32 bits.
+inline constexpr uint64_t kMaxHostDocumentSize = UINT32_MAX;
+
 /// A section with the text of its headers and footers; null where a slot has none of its own.
 struct HostSection : HostSectionRecord {
   PerSlot<std::shared_ptr<TBlock>> blocks;
@@ -21,5 +24,8 @@ struct HostSection : HostSectionRecord {
 /// document.
 Bytes BuildHostDocument(const TBlockList& blocks, const CDocData& docData,
                         std::span<const HostSection> sections = {});
+
+/// A document without sections, of a block and a document data record that are already in their stored form.
+Bytes BuildSingleBlockDocument(ByteView block, ByteView docData);
 
 }  // namespace nq

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace nq {
@@ -11,9 +10,9 @@ namespace nq {
 enum class BuiltinStyleType : uint8_t { kParagraph = 1, kCharacter = 2, kTable = 3, kNumbering = 4 };
 
 struct BuiltinStyle {
-  std::u16string displayName;  // also the name that the host shows
-  std::u16string name;         // as in w:name
-  std::u16string id;           // empty when there is no conventional one
+  std::u16string_view displayName;  // also the name that the host shows
+  std::u16string_view name;         // as in w:name
+  std::u16string_view id;           // empty when there is no conventional one
   BuiltinStyleType type = BuiltinStyleType::kParagraph;
 };
 

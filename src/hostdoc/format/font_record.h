@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/bytes.h"
+#include "core/code_pages.h"
 
 namespace nq {
 
@@ -13,8 +14,6 @@ enum class HostUnderline : uint8_t { kNone = 0, kSingle = 1, kDouble = 2, kWords
 
 /// A block keeps the record and its extension, which holds the UTF-16 name, in two sections.
 struct HostFontRecord {
-  static constexpr size_t kSize = 50;
-  static constexpr size_t kExtensionSize = 80;
   static constexpr size_t kFaceLength = 32;
   static constexpr uint16_t kNormalWeight = 400;
   static constexpr uint16_t kBoldWeight = 700;
@@ -27,7 +26,7 @@ struct HostFontRecord {
   bool italic = false;
   HostUnderline underline = HostUnderline::kNone;
   bool strikeOut = false;
-  uint8_t charset = 0;
+  Charset charset = Charset::kAnsi;
   uint8_t outPrecision = 0;
   uint8_t clipPrecision = 0;
   uint8_t quality = 0;
@@ -44,6 +43,8 @@ struct HostFontRecord {
   void ReadExtension(ByteReader& in);
   void Write(ByteWriter& out) const;
   void WriteExtension(ByteWriter& out) const;
+  /// All that the record holds, for a RecordPool.
+  void WriteKey(ByteWriter& out) const;
 
   bool operator==(const HostFontRecord&) const = default;
 };

@@ -63,8 +63,6 @@ struct HostObjectHeader {
 };
 
 struct HostObject {
-  static constexpr size_t kSizeEntrySize = 42;
-
   HostObjectHeader header;
   /// Page objects belong to no block, so they carry their name themselves.
   std::u16string pageObjectName;

@@ -12,9 +12,6 @@ namespace nq {
 
 /// The characters first..last (1-based); the last is the paragraph mark, or the block's final NUL.
 struct HostParagraphRecord {
-  static constexpr size_t kSize = 6;
-  static constexpr size_t kExtensionSize = 18;
-
   uint32_t first = 0;
   uint32_t last = 0;
   uint32_t format = 0;  // 1-based
@@ -80,8 +77,6 @@ enum class HostNumberingFlag : uint16_t {
 
 /// The list membership of a paragraph. The host keeps the paragraph's two colours in the same record.
 struct HostParaNumbering {
-  static constexpr size_t kSize = 32;
-
   HostNumberingKind kind = HostNumberingKind::kNone;
   uint16_t level = 0;  // 1 to 9; 0 for none
   Flags<HostNumberingFlag> flags;
@@ -142,9 +137,6 @@ struct HostParaBorder {
 /// A whole paragraph format. A block spreads it over three sections: the format, the numbering and the
 /// leaders.
 struct HostParaFormatEx {
-  static constexpr size_t kSize = 62;
-  static constexpr size_t kLeadersSize = 32;
-
   Flags<HostParaFlag> flags;
   HostAlignment alignment = HostAlignment::kLeft;
   uint8_t outline = 0;  // the outline level, 1 to 9; 0 for body text
@@ -164,6 +156,8 @@ struct HostParaFormatEx {
   void ReadLeaders(ByteReader& in);
   void Write(ByteWriter& out) const;
   void WriteLeaders(ByteWriter& out) const;
+  /// All that the record holds, for a RecordPool.
+  void WriteKey(ByteWriter& out) const;
 
   bool operator==(const HostParaFormatEx&) const = default;
 };

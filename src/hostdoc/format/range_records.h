@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/bytes.h"
 #include "core/flags.h"
@@ -26,8 +27,6 @@ enum class HostRangeKind : uint16_t { kNamed = 1, kPermission = 10 };
 
 /// A named range, or a range that one editor may change in a protected document.
 struct HostRangeRecord {
-  static constexpr size_t kSize = 37;
-
   uint32_t start = 0;
   uint32_t end = 0;
   HostRangeKind kind = HostRangeKind::kNamed;
@@ -88,5 +87,26 @@ struct HostFieldRecord {
 
   bool operator==(const HostFieldRecord&) const = default;
 };
+
+/// Keeps ranges on their text when a character is inserted at `position`.
+template <typename Range>
+void GrowRanges(std::vector<Range>& ranges, uint32_t position) {
+  for (Range& range : ranges) {
+    if (range.end >= position) ++range.end;
+    if (range.start >= position) ++range.start;
+  }
+}
+
+/// Keeps ranges on their text when the character at `position` is deleted; one that held nothing else goes
+/// with it.
+template <typename Range>
+void ShrinkRanges(std::vector<Range>& ranges, uint32_t position) {
+  std::erase_if(ranges,
+                [&](const Range& range) { return range.start + 1 == position && range.end == position; });
+  for (Range& range : ranges) {
+    if (range.end >= position) --range.end;
+    if (range.start >= position) --range.start;
+  }
+}
 
 }  // namespace nq

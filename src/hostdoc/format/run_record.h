@@ -59,9 +59,6 @@ struct HostRunField {
 /// host records they are 32 bits wide in memory, so that they can span a story; writing one that does not fit
 /// fails.
 struct HostRunRecord {
-  static constexpr size_t kSize = 20;
-  static constexpr size_t kExtensionSize = 18;
-
   uint32_t first = 0;
   uint32_t length = 0;
   uint32_t font = 0;  // 1-based

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/bytes.h"
+#include "core/text.h"
 
 namespace nq {
 
@@ -28,7 +28,7 @@ class HostStringList {
 
  private:
   std::vector<std::u16string> strings_;
-  std::unordered_map<std::u16string, uint32_t> ids_;  // of the texts that Add appended
+  TextMap<uint32_t> ids_;  // of the texts that Add appended
 };
 
 }  // namespace nq

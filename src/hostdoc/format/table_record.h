@@ -18,9 +18,6 @@ enum class HostRowFlag : uint8_t { kCannotSplit = 0x02, kHeader = 0x08 };
 /// A block keeps the format and its extension, which holds the border colours, in two sections. Lengths are
 /// twips.
 struct HostCellFormat {
-  static constexpr size_t kSize = 28;
-  static constexpr size_t kExtensionSize = 52;
-
   Sides<int16_t> borderWidths;
   Sides<int16_t> margins;
   Color background = Color::kAutoBackground;
@@ -33,6 +30,8 @@ struct HostCellFormat {
   void ReadExtension(ByteReader& in);
   void Write(ByteWriter& out) const;
   void WriteExtension(ByteWriter& out) const;
+  /// All that the record holds, for a RecordPool.
+  void WriteKey(ByteWriter& out) const;
 
   bool operator==(const HostCellFormat&) const = default;
 };
@@ -43,9 +42,6 @@ enum class HostCellType : uint8_t { kText = 0, kFormula = 1 };
 
 /// The characters first..last (1-based) of one cell.
 struct HostCellRecord {
-  static constexpr size_t kSize = 18;
-  static constexpr size_t kExtensionSize = 20;
-
   uint32_t first = 0;
   uint32_t last = 0;
   int32_t left = 0;     // twips

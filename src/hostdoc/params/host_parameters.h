@@ -4,28 +4,31 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/color.h"
 #include "core/flags.h"
+#include "core/global_block.h"
 #include "core/sides.h"
 #include "hostdoc/params/doc_properties.h"
 #include "hostdoc/params/host_window.h"
+#include "qvdocx/qvdocx.h"
 
 namespace nq {
 
 struct CDocData;
 
 enum class HostOption : uint32_t {
-  kExchangeTitle = 0x00000080,
-  kFieldSwitches = 0x00000400,  // consulted while the switches of a field instruction are read
-  kSkipOleObjects = 0x00010000,
-  kImportFields = 0x00080000,
-  kExchangeCoreProperties = 0x02000000,
-  kBookmarkRanges = 0x04000000,  // else every bookmark becomes a point
-  kExchangeCustomProperties = 0x08000000,
-  kReturnProtection = 0x10000000,
-  kFormControls = 0x20000000,
+  kExchangeTitle = QV_OPTION_TITLE,
+  kFieldSwitches = QV_OPTION_FIELD_SWITCHES,  // consulted while the switches of a field instruction are read
+  kSkipOleObjects = QV_OPTION_NO_OLE_OBJECTS,
+  kImportFields = QV_OPTION_FIELDS,
+  kExchangeCoreProperties = QV_OPTION_CORE_PROPERTIES,
+  kBookmarkRanges = QV_OPTION_BOOKMARK_RANGES,  // else every bookmark becomes a point
+  kExchangeCustomProperties = QV_OPTION_CUSTOM_PROPERTIES,
+  kReturnProtection = QV_OPTION_PROTECTION,
+  kFormControls = QV_OPTION_HOST_FORM_FIELDS,
 };
 
 /// What both roads take from the block.
@@ -45,11 +48,11 @@ struct ImportParameters : HostSettings {
 };
 
 /// `block` may be null, here and below.
-ImportParameters ReadImportParameters(const void* block);
+ImportParameters ReadImportParameters(const QV_Parameters* block);
 
 struct ReturnedProtection {
   uint32_t flags = 0;
-  std::u16string permissionString;
+  CGlobalBlock permissionString;
 };
 
 /// What the import has found besides the document. Only what the host's options ask for is handed over.
@@ -61,7 +64,7 @@ struct ImportedProperties {
 
 /// Writes the page values and fills the slots, the title's from the document data. The host frees what is in
 /// them; when memory runs out, it gets none of the blocks.
-void WriteBackImportParameters(void* block, const CDocData& docData, const ImportedProperties& properties);
+void WriteBackImportParameters(QV_Parameters* block, const CDocData& docData, ImportedProperties properties);
 
 struct ExportParameters : HostSettings {
   uint32_t pageWidth = 0;  // a size of 0 or a negative margin: the document's value holds
@@ -69,12 +72,12 @@ struct ExportParameters : HostSettings {
   Sides<int16_t> margins = Sides<int16_t>::All(-1);
   Color background = Color::kNoBackground;  // or a plain colour
   uint32_t protectionFlags = 0;
-  std::u16string password;              // or a permission string; a secret either way
+  std::u16string_view password;         // or a permission string; a secret, so it stays in the host's memory
   std::optional<std::u16string> title;  // an empty one counts as given
   CoreProperties core;
   std::vector<DocProperty> custom;
 };
 
-ExportParameters ReadExportParameters(const void* block);
+ExportParameters ReadExportParameters(const QV_Parameters* block);
 
 }  // namespace nq

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/bytes.h"
 
@@ -9,6 +10,12 @@ namespace nq {
 
 struct CDocData;
 struct HostTextBlock;
+
+/// A width and a height in twips.
+struct HostExtent {
+  int32_t width = 0;
+  int32_t height = 0;
+};
 
 /// Lengths are twips. Without a window, and when a request fails, every answer is "not measured".
 class HostWindow {
@@ -23,6 +30,13 @@ class HostWindow {
   int32_t MeasureBlockInHost(const HostTextBlock& block, const CDocData& docData, int32_t width) const;
   /// The same for a block and a document data record (without its size word) as they are stored.
   int32_t MeasureStoryHeight(ByteView block, ByteView docData, int32_t width) const;
+
+  /// The room that a document takes when it is laid out at this width.
+  std::optional<HostExtent> MeasureDocument(ByteView document, int32_t width) const;
+  /// Tells the host that text frames are about to be measured. Once per document is enough.
+  void PrepareForFrames() const;
+  /// The least inner size that the host allows a frame with this content, when `inner` is too small for it.
+  std::optional<HostExtent> MinimumFrameExtent(ByteView document, HostExtent inner) const;
 
  private:
   void* handle_ = nullptr;

@@ -1,0 +1,22 @@
+#include "hostdoc/format/text_block.h"
+
+#include <algorithm>
+
+namespace nq {
+
+std::u16string_view HostTextBlock::TextOf(const HostRunRecord& run) const {
+  if (run.first == 0 || run.first > Length()) return {};
+  return std::u16string_view(text.data(), Length()).substr(run.first - 1, run.length);
+}
+
+const HostFontRecord& HostTextBlock::FontOf(const HostRunRecord& run) const {
+  static constexpr HostFontRecord kBlank;
+  return run.font >= 1 && run.font <= fonts.size() ? fonts[run.font - 1] : kBlank;
+}
+
+const HostParagraphRecord* HostTextBlock::ParagraphAt(uint32_t position) const {
+  const auto found = std::ranges::lower_bound(paragraphs, position, {}, &HostParagraphRecord::last);
+  return found == paragraphs.end() ? nullptr : &*found;
+}
+
+}  // namespace nq
