@@ -40,12 +40,10 @@ class BlockFontMap {
   std::vector<uint32_t> entries_;
 };
 
-/// Entries are numbered from 1; 0 stands for a font without a name. The first three are always Arial, Times
-/// New Roman and Symbol.
+/// Entries are numbered from 1; 0 stands for a font without a name. Arial, Times New Roman and Symbol
+/// are always there.
 class ExportFontTable {
  public:
-  static constexpr uint32_t kSymbolFont = 3;
-
   /// Of a family's several names, those in `userLanguage` are preferred.
   ExportFontTable(platform::FontSource& source, uint16_t userLanguage);
 
@@ -53,6 +51,7 @@ class ExportFontTable {
   uint32_t FindOrAddFontByName(std::u16string_view face, uint8_t pitchAndFamily, Charset charset);
   BlockFontMap MapBlockFonts(const std::vector<HostFontRecord>& fonts);
 
+  uint32_t SymbolFont() const { return symbolFont_; }
   const ExportFontEntry& Get(uint32_t number) const { return entries_[number - 1]; }
   const std::vector<ExportFontEntry>& Entries() const { return entries_; }
 
@@ -60,14 +59,18 @@ class ExportFontTable {
   uint32_t FindFontIndexByName(std::u16string_view name) const;
   void AddFontNameAlias(std::u16string_view name, uint32_t number);
   uint32_t BuildFontTable(const HostFontRecord& font);
-  void DescribeInstalledFont(const platform::FontRequest& request, uint32_t number);
-  void AddOtherNames(std::vector<FontNameRecord> names, platform::FontRequest request, uint32_t number);
-  bool ResolvesTo(const platform::FontRequest& request, std::u16string_view face, uint32_t number);
+  void DescribeInstalledFont(const platform::Font& font, const std::vector<FontNameRecord>& names,
+                             platform::FontRequest request);
+  void AddOtherNames(const std::vector<FontNameRecord>& names, platform::FontRequest request);
+  /// Whether the request gives the font of the last entry, which the system calls `face`.
+  bool ResolvesToLastEntry(const platform::FontRequest& request, std::u16string_view face);
+  uint32_t Count() const { return static_cast<uint32_t>(entries_.size()); }
 
   platform::FontSource& source_;
   uint16_t userLanguage_;
   std::vector<ExportFontEntry> entries_;
   TextMap<uint32_t> numbers_;  // by name in lower case
+  uint32_t symbolFont_ = 0;
 };
 
 }  // namespace nq::exp

@@ -11,6 +11,9 @@
 
 namespace nq::exp {
 
+/// The indents and spacings of a paragraph format are read as signed.
+constexpr int16_t SignedLength(uint16_t twips) { return static_cast<int16_t>(twips); }
+
 /// Rounds half away from zero.
 constexpr int32_t TwipsToHalfPoints(int32_t twips) {
   constexpr int32_t kHalf = kTwipsPerHalfPoint / 2;
@@ -39,8 +42,13 @@ std::string FormatColorHex(Color color);
 /// Adds a w:shd that fills with the colour.
 void WriteShading(xml::Node parent, Color color);
 
+constexpr std::u16string_view OnOffName(bool on) { return on ? u"on" : u"off"; }
+
 /// Adds an on/off element in its short form: bare when on.
 void WriteOnOff(xml::Node parent, El name, bool on);
+
+/// Sets w:firstLine of a w:ind, or w:hanging for a negative indent.
+void SetFirstLineIndent(xml::Node ind, int32_t twips);
 
 /// Names one face for all four scripts in a w:rFonts.
 void SetFontFaces(xml::Node rFonts, std::u16string_view face);

@@ -53,6 +53,8 @@ class ExportStyleTable {
 
  private:
   void ReadHostStyles(std::span<const HostStyleRecord> records);
+  void ChooseDefaultStyle();
+  void FoldTenthTocLevel();
   ExportStyleEntry* LastTocStyle(HostTocStyle style);
   void Merge(ExportStyleEntry& entry, const ExportStyleEntry& into);
   void LinkBases();

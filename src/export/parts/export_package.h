@@ -9,7 +9,7 @@
 namespace nq::exp {
 
 struct ExportPackage {
-  /// Adds "/word/document.xml", still empty.
+  /// Adds "/word/document.xml" with an empty w:document.
   ExportPackage();
 
   CDoxPackage package;
@@ -21,7 +21,8 @@ struct AddedPart {
   uint32_t relationship;  // its number in the main part; 0 for the parts of document properties
 };
 
-/// Adds a header, a footer or one of the document's single parts, related as its type requires.
+/// Adds a header, a footer or one of the document's single parts, with the root element and the relationship
+/// that its type requires.
 AddedPart AddPackagePart(ExportPackage& target, std::u16string_view name, ContentType type);
 
 }  // namespace nq::exp

@@ -3,10 +3,9 @@
 
 #include <cstdint>
 
-namespace nq {
+#include "core/version.h"
 
-/// The version of the host interface and of its document format.
-inline constexpr uint16_t kHostInterfaceVersion = 1800;
+namespace nq {
 
 /// A block addresses its characters, the final NUL included, with 16 bits.
 inline constexpr uint32_t kMaxBlockPosition = 0xFFFF;
