@@ -34,7 +34,7 @@ class FontList {
   FontId FindOrAddFontWithCharset(std::u16string_view name);
 
   const HostFontRecord& operator[](FontId font) const { return fonts_[font].host; }
-  Charset CharsetOf(FontId font) const { return static_cast<Charset>(fonts_[font].host.charset); }
+  Charset CharsetOf(FontId font) const { return fonts_[font].host.charset; }
   bool IsSymbolFont(FontId font) const { return CharsetOf(font) == Charset::kSymbol; }
 
   /// "Times New Roman".

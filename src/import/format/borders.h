@@ -1,7 +1,6 @@
 // Borders of paragraphs, pages, tables and cells.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -50,6 +49,11 @@ BorderSet ReadParagraphBorders(const Element& borders);
 
 /// Every side that `source` gives replaces that of `target`.
 void MergeBorderSet(BorderSet& target, const BorderSet& source);
+
+/// In twips: what a line of size 0 is drawn with.
+inline constexpr uint32_t kThinnestBorder = 5;
+
+uint32_t EighthPointsToTwips(uint64_t eighths);
 
 /// The size of an art border counts points on a page and eighths of a point elsewhere.
 enum class ArtBorderUnit { kEighthPoints, kPoints };

@@ -21,6 +21,9 @@ inline constexpr StyleIndex kNoStyle = 0;
 /// The language id that stands for none.
 inline constexpr uint32_t kNoLanguage = 1024;
 
+/// In half-points.
+inline constexpr uint32_t kDefaultFontSize = 20;
+
 enum class CharFlag : uint16_t {
   kBold = 1 << 0,
   kBoldCs = 1 << 1,
@@ -49,7 +52,7 @@ struct RunFont {
 
 struct RunColor {
   Color rgb = Color::kUnset;
-  ThemeColorRef theme;  // counts when there is no RGB
+  ThemeColorRef theme;  // wins over `rgb` when the theme has that colour
 };
 
 struct CharFormat {
@@ -59,9 +62,9 @@ struct CharFormat {
   UnderlineStyle underline = UnderlineStyle::none;
   RunVerticalAlign verticalAlign = RunVerticalAlign::baseline;
   std::array<RunFont, kFontSlotCount> fonts;
-  uint32_t size = 20;    // half-points
-  uint32_t sizeCs = 20;  // half-points
-  int32_t position = 0;  // half-points
+  uint32_t size = kDefaultFontSize;    // half-points
+  uint32_t sizeCs = kDefaultFontSize;  // half-points
+  int32_t position = 0;                // half-points
   RunColor color;
   Color highlight = Color::kUnset;
   Shading shading;

@@ -17,14 +17,17 @@ class FlagChanges {
 
   /// Where both mention a flag, `later` holds.
   void Merge(const FlagChanges& later) {
-    on_ = Flags<Flag>::FromBits((on_.Bits() & ~later.off_.Bits()) | later.on_.Bits());
-    off_ = Flags<Flag>::FromBits((off_.Bits() & ~later.on_.Bits()) | later.off_.Bits());
+    on_.Clear(later.off_);
+    on_.Set(later.on_);
+    off_.Clear(later.on_);
+    off_.Set(later.off_);
   }
 
   /// A flag among `toggles` that is stated as on is inverted rather than set.
   void ApplyTo(Flags<Flag>& flags, Flags<Flag> toggles = {}) const {
-    const auto inverted = on_.Bits() & toggles.Bits() & flags.Bits();
-    flags = Flags<Flag>::FromBits((flags.Bits() | on_.Bits()) & ~off_.Bits() & ~inverted);
+    const Flags<Flag> invertedToOff = on_ & toggles & flags;
+    flags.Set(on_);
+    flags.Clear(off_ | invertedToOff);
   }
 
  private:

@@ -18,8 +18,6 @@ struct RunFontState {
   std::optional<Charset> charset;
   /// Left-to-right text in a Hebrew or Arabic font, which the host would otherwise lay out from the right.
   bool hidesFontCharset = false;
-  /// The signature bit of the code page that `charset` stands for.
-  uint32_t codePageBit = 0;
 
   /// Whether text in the two states can share a run.
   bool SharesRunWith(const RunFontState& other) const {
@@ -35,6 +33,9 @@ inline constexpr char16_t kNeutralChar = 1;
 /// call serves a whole stretch of them.
 RunFontState SelectFontForChar(char16_t c, const CharFormat& format, const RunFontState& current,
                                FontList& fonts);
+
+/// The state for a style, which has no text and never takes a character set from its language.
+RunFontState SelectFontForStyle(const CharFormat& format, const FontList& fonts);
 
 struct SymbolRun {
   char16_t character = 0;

@@ -38,7 +38,7 @@ struct ParagraphPropertyList {
   std::optional<uint8_t> outlineLevel;
   std::optional<int32_t> divId;
 
-  std::optional<BorderSet> borders;  // sides that are not given are unset
+  BorderSet borders = BorderSet::Unset();
   std::optional<Shading> shading;
   TabStops tabs;
 

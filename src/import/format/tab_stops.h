@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/word_values.h"
@@ -21,13 +22,13 @@ using TabStops = std::vector<TabStop>;
 
 constexpr bool IsValidTabPosition(int64_t position) { return position >= 1 && position < 32767; }
 
-/// Reads the children of `w:tabs` into `changes`, in which a stop of kind "clear" stands for a removal.
-void ReadTabStops(const Element& tabs, TabStops& changes);
-
-/// Adds the stop to `changes`, in place of the one at its position.
-void RecordTabStop(TabStops& changes, const TabStop& stop);
+/// Reads a `w:tab`. Nothing for a stop that the host cannot have: a bar, or one off the line.
+std::optional<TabStop> ReadTabStop(const Element& element);
 
 /// Adds or replaces the stop, or for the kind "clear" removes the one at its position.
 void SetTabStop(TabStops& stops, const TabStop& stop);
+
+/// The same for a list of changes, which keeps a stop of the kind "clear" for the day it is applied.
+void RecordTabStop(TabStops& changes, const TabStop& stop);
 
 }  // namespace nq

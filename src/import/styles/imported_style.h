@@ -46,6 +46,8 @@ std::optional<TableCondition> ReadStyleCondition(const Element& tblStylePr);
 struct StyleProperties {
   ParagraphPropertyList paragraph;
   RunPropertyList run;
+
+  void ApplyTo(Formats& formats, ApplyMode mode) const;
 };
 
 struct ConditionalFormat {

@@ -42,10 +42,13 @@ class ListCounters {
   struct Item;
 
   struct LevelCounter {
-    std::optional<int64_t> value;  // of the last item; nothing when the next one starts the level
-    int restartedBy = 0;           // the highest level, from 1, that has had an item since; 0 for none
-    bool skipped = false;          // a deeper item has shown this level's start value
+    std::optional<int64_t> value = {};      // of the level's last item
+    std::optional<int> interruptedBy = {};  // the highest level, from 1, that has had an item since
     const ImportedLevel* lastUsed = nullptr;
+
+    bool IsDueToRestart(const ImportedLevel& level) const {
+      return interruptedBy && *interruptedBy <= level.restart;
+    }
   };
 
   /// All instances of a definition count together.
@@ -70,7 +73,7 @@ class ListCounters {
   static constexpr size_t kKindCount = static_cast<size_t>(HostNumberingKind::kLowerRoman) + 1;
 
   std::optional<Item> FindItem(const ParagraphFormat& paragraph);
-  static void MarkSkippedLevels(const Item& item);
+  static void CountSkippedLevels(const Item& item);
   std::optional<int32_t> TakeStartOverride(const Item& item);
   int64_t Count(const Item& item, HostParaNumbering& numbering);
   const ImportedLevel* FindParent(const Item& item) const;

@@ -12,17 +12,20 @@
 namespace nq {
 
 inline constexpr int kListLevelCount = 9;
+constexpr bool IsListLevel(int ilvl) { return ilvl >= 0 && ilvl < kListLevelCount; }
+
+/// Far above what Word allows. Every list item repeats the text, so it must not be left unbounded.
+inline constexpr size_t kMaxLevelTextLength = 255;
 
 /// A `w:lvlText` such as "%1.%2)", taken apart at the placeholder of its own level.
 struct LevelText {
   std::u16string text;  // without the placeholders of deeper levels
   size_t own = std::u16string::npos;
-  bool hasPlaceholder = false;
   bool showsHigherLevels = false;  // a placeholder of a higher level stands before the own one
   std::u16string prefix;           // what the host shows before the number
   std::u16string suffix;           // and after it
 
-  static LevelText Analyse(std::u16string_view text, int ilvl);
+  static LevelText Analyse(std::u16string_view source, int ilvl);
 
   bool HasNumber() const { return own != std::u16string::npos; }
   /// The text up to the first placeholder.

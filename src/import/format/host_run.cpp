@@ -1,0 +1,85 @@
+#include "import/format/host_run.h"
+
+#include <algorithm>
+
+#include "core/measures.h"
+#include "core/numbers.h"
+
+namespace nq {
+namespace {
+
+constexpr int64_t kMaxRaise = 960;
+
+int64_t FontSizeInTwips(const CharFormat& format) {
+  return int64_t{format.UsesComplexScript() ? format.sizeCs : format.size} * kTwipsPerHalfPoint;
+}
+
+HostUnderline ToHostUnderline(UnderlineStyle style) {
+  switch (style) {
+    case UnderlineStyle::single:
+    case UnderlineStyle::thick: return HostUnderline::kSingle;
+    case UnderlineStyle::double_: return HostUnderline::kDouble;
+    case UnderlineStyle::words: return HostUnderline::kWordsOnly;
+    default: return HostUnderline::kNone;
+  }
+}
+
+Charset HostFontCharset(const RunFontState& state, const FontList& fonts) {
+  const Charset own = fonts.CharsetOf(state.font);
+  if (own == Charset::kAnsi) return state.charset.value_or(Charset::kAnsi);
+  return own == Charset::kMac || state.hidesFontCharset ? Charset::kAnsi : own;
+}
+
+int16_t RaiseInTwips(const CharFormat& format) {
+  int64_t raise = int64_t{format.position} * kTwipsPerHalfPoint;
+  if (format.verticalAlign == RunVerticalAlign::superscript) raise += FontSizeInTwips(format) / 4;
+  if (format.verticalAlign == RunVerticalAlign::subscript) raise -= FontSizeInTwips(format) / 4;
+  return static_cast<int16_t>(std::clamp(raise, -kMaxRaise, kMaxRaise));
+}
+
+bool IsTooDarkForBlackText(Color color) {
+  constexpr uint32_t kDarkestReadableLuma = 61;
+  const uint32_t luma = (Red(color) * 5036060u + Green(color) * 9886846u + Blue(color) * 1920103u) >> 24;
+  return IsRgb(color) && luma < kDarkestReadableLuma;
+}
+
+}  // namespace
+
+HostFontRecord BuildHostFont(const CharFormat& format, const RunFontState& state, const FontList& fonts) {
+  const bool complexScript = format.UsesComplexScript();
+  const bool bold = format.flags.Has(complexScript ? CharFlag::kBoldCs : CharFlag::kBold);
+
+  HostFontRecord font = fonts[state.font];
+  font.charset = HostFontCharset(state, fonts);
+  font.height = static_cast<int16_t>(-Saturate<int16_t>(FontSizeInTwips(format)));
+  font.weight = bold ? HostFontRecord::kBoldWeight : HostFontRecord::kNormalWeight;
+  font.italic = format.flags.Has(complexScript ? CharFlag::kItalicCs : CharFlag::kItalic);
+  font.underline = ToHostUnderline(format.underline);
+  font.strikeOut = format.flags.HasAny({CharFlag::kStrike, CharFlag::kDoubleStrike});
+  return font;
+}
+
+HostRunRecord BuildHostStyleRun(const CharFormat& format, const Theme& theme) {
+  const Color rgb = format.color.rgb == Color::kUnset ? Color::kAutoText : format.color.rgb;
+
+  HostRunRecord run;
+  run.raise = RaiseInTwips(format);
+  run.text = theme.ResolveThemeColor(format.color.theme).value_or(rgb);
+  run.background = format.highlight != Color::kUnset
+                       ? format.highlight
+                       : ResolveShadingColor(format.shading, Color::kAutoBackground, theme);
+  return run;
+}
+
+HostRunRecord BuildHostRun(const CharFormat& format, const RunFontState& state, const Theme& theme) {
+  HostRunRecord run = BuildHostStyleRun(format, theme);
+  if (state.language != kNoLanguage && state.language < UINT16_MAX)
+    run.language = static_cast<uint16_t>(state.language);
+  if (run.text == Color::kAutoText && format.highlight == Color::kUnset &&
+      IsTooDarkForBlackText(run.background)) {
+    run.text = Color::kWhite;
+  }
+  return run;
+}
+
+}  // namespace nq

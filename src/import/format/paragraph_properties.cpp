@@ -1,0 +1,253 @@
+#include "import/format/paragraph_properties.h"
+
+#include <type_traits>
+
+#include "core/measures.h"
+#include "import/format/attribute_values.h"
+#include "import/sax/element.h"
+
+namespace nq {
+namespace {
+
+// In the templates of this file `Target` is a ParagraphFormat or a ParagraphPropertyList, whose members have
+// the same names.
+
+template <class Target>
+constexpr bool kIsStored = std::is_same_v<Target, ParagraphPropertyList>;
+
+void ReadFrameProperties(const Element& element, FrameProperties& frame) {
+  for (const Attribute& attribute : element.Attributes()) {
+    const std::u16string_view text = attribute.value;
+    switch (attribute.WordName()) {
+      case At::dropCap: frame.dropCap = ParseName<DropCap>(text).value_or(DropCap::none); break;
+      case At::lines: AssignIfGiven(frame.lines, ParseInt32(text)); break;
+      case At::w: AssignIfGiven(frame.width, ParseTwipsMeasure(text)); break;
+      case At::h: AssignIfGiven(frame.height, ParseTwipsMeasure(text)); break;
+      case At::hSpace: AssignIfGiven(frame.hSpace, ParseTwipsMeasure(text)); break;
+      case At::vSpace: AssignIfGiven(frame.vSpace, ParseTwipsMeasure(text)); break;
+      case At::x: AssignIfGiven(frame.x, ParseSignedTwipsMeasure(text)); break;
+      case At::y: AssignIfGiven(frame.y, ParseSignedTwipsMeasure(text)); break;
+      case At::wrap: frame.wrap = ParseName<FrameWrap>(text).value_or(FrameWrap::none); break;
+      case At::hAnchor: frame.hAnchor = ParseName<FrameAnchor>(text).value_or(FrameAnchor::text); break;
+      case At::vAnchor: frame.vAnchor = ParseName<FrameAnchor>(text).value_or(FrameAnchor::text); break;
+      case At::xAlign: frame.xAlign = ParseName<XAlign>(text).value_or(XAlign::center); break;
+      case At::yAlign: frame.yAlign = ParseName<YAlign>(text).value_or(YAlign::center); break;
+      case At::hRule: frame.heightRule = ParseName<HeightRule>(text).value_or(HeightRule::auto_); break;
+      case At::anchorLock: frame.anchorLock = IsOn(text); break;
+      default: break;
+    }
+  }
+}
+
+/// The two attributes that state the indent of the first line. Whatever their order, the hanging one wins.
+struct FirstLineIndent {
+  std::optional<int64_t> indented;
+  std::optional<int64_t> hanging;
+
+  std::optional<int64_t> Value() const { return hanging ? -*hanging : indented; }
+};
+
+/// The strict schema knows the sides only as "start" and "end".
+At IndentAttributeName(const Attribute& attribute) {
+  const auto unlessStrict = [&](At name) { return attribute.strict ? kUnknownAttribute : name; };
+  switch (attribute.WordName()) {
+    case At::left: return unlessStrict(At::start);
+    case At::right: return unlessStrict(At::end);
+    case At::leftChars: return unlessStrict(At::startChars);
+    case At::rightChars: return unlessStrict(At::endChars);
+    default: return attribute.WordName();
+  }
+}
+
+template <class Target>
+void ReadIndents(const Element& element, Target& target) {
+  FirstLineIndent twips;
+  FirstLineIndent chars;
+  for (const Attribute& attribute : element.Attributes()) {
+    std::u16string_view text = attribute.value;
+    switch (IndentAttributeName(attribute)) {
+      case At::start: AssignIfGiven(target.start, ParseSignedTwipsMeasure(text)); break;
+      case At::end: AssignIfGiven(target.end, ParseSignedTwipsMeasure(text)); break;
+      case At::startChars: AssignIfGiven(target.startChars, ParseInt32(text)); break;
+      case At::endChars: AssignIfGiven(target.endChars, ParseInt32(text)); break;
+      case At::firstLine: twips.indented = ParseTwipsMeasure(text); break;
+      case At::hanging:
+        if (kIsStored<Target> && text.starts_with(u'-')) text.remove_prefix(1);
+        twips.hanging = ParseTwipsMeasure(text);
+        break;
+      case At::firstLineChars: chars.indented = ParseInt32(text); break;
+      case At::hangingChars: chars.hanging = ParseInt32(text); break;
+      default: break;
+    }
+  }
+  AssignIfGiven(target.firstLine, twips.Value());
+  AssignIfGiven(target.firstLineChars, chars.Value());
+}
+
+template <class Target>
+void ReadSpacing(const Element& element, Target& target) {
+  for (const Attribute& attribute : element.Attributes()) {
+    const std::u16string_view text = attribute.value;
+    switch (attribute.WordName()) {
+      case At::before: AssignIfGiven(target.before, ParseTwipsMeasure(text)); break;
+      case At::after: AssignIfGiven(target.after, ParseTwipsMeasure(text)); break;
+      case At::beforeLines: AssignIfGiven(target.beforeLines, ParseInt32(text)); break;
+      case At::afterLines: AssignIfGiven(target.afterLines, ParseInt32(text)); break;
+      case At::beforeAutospacing: target.flags.Set(ParagraphFlag::kBeforeAutospacing, IsOn(text)); break;
+      case At::afterAutospacing: target.flags.Set(ParagraphFlag::kAfterAutospacing, IsOn(text)); break;
+      case At::line: AssignIfGiven(target.line, ParseSignedTwipsMeasure(text)); break;
+      case At::lineRule: target.lineRule = ParseName<LineRule>(text).value_or(LineRule::auto_); break;
+      default: break;
+    }
+  }
+}
+
+std::optional<int32_t> ReadDecimalVal(const Element& element) {
+  return ParseInt32(element.Val().value_or(u""));
+}
+
+std::optional<uint8_t> ReadOutlineLevel(const Element& element) {
+  const auto level = ParseUInt8(element.Val().value_or(u""));
+  return level > kBodyTextOutlineLevel ? std::nullopt : level;
+}
+
+template <class Target>
+void ReadNumberingProperties(const Element& numPr, Target& target) {
+  for (const Element& child : numPr.Children()) {
+    if (child.WordName() == El::ilvl) AssignIfGiven(target.ilvl, ReadDecimalVal(child));
+    if (child.WordName() == El::numId) AssignIfGiven(target.numId, ReadDecimalVal(child));
+  }
+}
+
+template <class Target>
+void ChangeTabStop(Target& target, const TabStop& stop) {
+  kIsStored<Target> ? RecordTabStop(target.tabs, stop) : SetTabStop(target.tabs, stop);
+}
+
+template <class Target>
+void ReadTabStops(const Element& tabs, Target& target) {
+  for (const Element& child : tabs.Children()) {
+    if (child.WordName() != El::tab) continue;
+    if (const auto stop = ReadTabStop(child)) ChangeTabStop(target, *stop);
+  }
+}
+
+std::optional<ParagraphFlag> ParagraphFlagOf(El name) {
+  switch (name) {
+    case El::keepNext: return ParagraphFlag::kKeepNext;
+    case El::keepLines: return ParagraphFlag::kKeepLines;
+    case El::pageBreakBefore: return ParagraphFlag::kPageBreakBefore;
+    case El::widowControl: return ParagraphFlag::kWidowControl;
+    case El::suppressLineNumbers: return ParagraphFlag::kSuppressLineNumbers;
+    case El::suppressAutoHyphens: return ParagraphFlag::kSuppressAutoHyphens;
+    case El::kinsoku: return ParagraphFlag::kKinsoku;
+    case El::wordWrap: return ParagraphFlag::kWordWrap;
+    case El::overflowPunct: return ParagraphFlag::kOverflowPunct;
+    case El::topLinePunct: return ParagraphFlag::kTopLinePunct;
+    case El::autoSpaceDE: return ParagraphFlag::kAutoSpaceDE;
+    case El::autoSpaceDN: return ParagraphFlag::kAutoSpaceDN;
+    case El::bidi: return ParagraphFlag::kBidi;
+    case El::adjustRightInd: return ParagraphFlag::kAdjustRightInd;
+    case El::snapToGrid: return ParagraphFlag::kSnapToGrid;
+    case El::contextualSpacing: return ParagraphFlag::kContextualSpacing;
+    case El::mirrorIndents: return ParagraphFlag::kMirrorIndents;
+    case El::suppressOverlap: return ParagraphFlag::kSuppressOverlap;
+    default: return std::nullopt;
+  }
+}
+
+/// The properties that mean the same in a paragraph and in a style.
+template <class Target>
+void ReadCommonParagraphProperty(const Element& child, Target& target) {
+  const El name = child.WordName();
+  switch (name) {
+    case El::ind: ReadIndents(child, target); break;
+    case El::spacing: ReadSpacing(child, target); break;
+    case El::numPr: ReadNumberingProperties(child, target); break;
+    case El::tabs: ReadTabStops(child, target); break;
+    case El::outlineLvl: AssignIfGiven(target.outlineLevel, ReadOutlineLevel(child)); break;
+    case El::divId: AssignIfGiven(target.divId, ReadDecimalVal(child)); break;
+    case El::textAlignment: AssignIfGiven(target.textAlignment, child.ReadValName<TextAlignment>()); break;
+    case El::textDirection: AssignIfGiven(target.textDirection, child.ReadValName<TextDirection>()); break;
+    case El::textboxTightWrap:
+      AssignIfGiven(target.textboxTightWrap, child.ReadValName<TextboxTightWrap>());
+      break;
+    default:
+      if (const auto flag = ParagraphFlagOf(name)) target.flags.Set(*flag, child.ReadValOnOff());
+  }
+}
+
+/// Everything but the flags and the borders.
+template <class Target>
+void CopyGivenParagraphValues(Target& target, const ParagraphPropertyList& list) {
+  AssignIfGiven(target.numId, list.numId);
+  AssignIfGiven(target.ilvl, list.ilvl);
+  AssignIfGiven(target.start, list.start);
+  AssignIfGiven(target.end, list.end);
+  AssignIfGiven(target.firstLine, list.firstLine);
+  AssignIfGiven(target.startChars, list.startChars);
+  AssignIfGiven(target.endChars, list.endChars);
+  AssignIfGiven(target.firstLineChars, list.firstLineChars);
+  AssignIfGiven(target.before, list.before);
+  AssignIfGiven(target.after, list.after);
+  AssignIfGiven(target.beforeLines, list.beforeLines);
+  AssignIfGiven(target.afterLines, list.afterLines);
+  AssignIfGiven(target.line, list.line);
+  AssignIfGiven(target.lineRule, list.lineRule);
+  AssignIfGiven(target.justification, list.justification);
+  AssignIfGiven(target.textDirection, list.textDirection);
+  AssignIfGiven(target.textAlignment, list.textAlignment);
+  AssignIfGiven(target.textboxTightWrap, list.textboxTightWrap);
+  AssignIfGiven(target.outlineLevel, list.outlineLevel);
+  AssignIfGiven(target.divId, list.divId);
+  AssignIfGiven(target.shading, list.shading);
+  for (const TabStop& stop : list.tabs) ChangeTabStop(target, stop);
+}
+
+}  // namespace
+
+void ParagraphPropertyList::Merge(const ParagraphPropertyList& later) {
+  flags.Merge(later.flags);
+  MergeBorderSet(borders, later.borders);
+  CopyGivenParagraphValues(*this, later);
+}
+
+void ReadParagraphProperty(const Element& child, ParagraphFormat& format) {
+  switch (child.WordName()) {
+    case El::jc:
+      if (child.Val()) format.justification = child.ReadValName<Jc>().value_or(Jc::left);
+      break;
+    case El::pBdr:
+      format.borders = {};
+      MergeBorderSet(format.borders, ReadParagraphBorders(child));
+      break;
+    case El::shd: format.shading = ReadShading(child); break;
+    case El::framePr:
+      ReadFrameProperties(child, format.frame ? *format.frame : format.frame.emplace());
+      break;
+    default: ReadCommonParagraphProperty(child, format);
+  }
+}
+
+ParagraphPropertyList CollectParagraphProperties(const Element& pPr) {
+  ParagraphPropertyList list;
+  for (const Element& child : pPr.Children()) {
+    switch (child.WordName()) {
+      case El::jc: AssignIfGiven(list.justification, child.ReadValName<Jc>()); break;
+      case El::pBdr: MergeBorderSet(list.borders, ReadParagraphBorders(child)); break;
+      case El::shd:
+        if (HasAttributes(child)) list.shading = ReadShading(child);
+        break;
+      default: ReadCommonParagraphProperty(child, list);
+    }
+  }
+  return list;
+}
+
+void ApplyParagraphProperties(ParagraphFormat& format, const ParagraphPropertyList& list) {
+  list.flags.ApplyTo(format.flags);
+  MergeBorderSet(format.borders, list.borders);
+  CopyGivenParagraphValues(format, list);
+}
+
+}  // namespace nq

@@ -1,0 +1,54 @@
+#include "import/format/tab_stops.h"
+
+#include <algorithm>
+
+#include "core/measures.h"
+#include "import/format/attribute_values.h"
+#include "import/sax/element.h"
+
+namespace nq {
+namespace {
+
+// Word allows 64 stops and the host shows the first 14. The bound keeps formats cheap to copy whatever the
+// input.
+constexpr size_t kMaxTabStops = 128;
+
+TabStops::iterator FirstStopFrom(TabStops& stops, int32_t position) {
+  return std::partition_point(stops.begin(), stops.end(),
+                              [position](const TabStop& stop) { return stop.position < position; });
+}
+
+}  // namespace
+
+std::optional<TabStop> ReadTabStop(const Element& element) {
+  TabStop stop{.kind = TabJc::bar};
+  for (const Attribute& attribute : element.Attributes()) {
+    switch (attribute.WordName()) {
+      case At::pos: AssignIfGiven(stop.position, ParseSignedTwipsMeasure(attribute.value)); break;
+      case At::val: AssignIfGiven(stop.kind, ParseName<TabJc>(attribute.value)); break;
+      case At::leader: AssignIfGiven(stop.leader, ParseName<TabLeader>(attribute.value)); break;
+      default: break;
+    }
+  }
+  if (stop.kind == TabJc::bar || !IsValidTabPosition(stop.position)) return std::nullopt;
+  return stop;
+}
+
+void SetTabStop(TabStops& stops, const TabStop& stop) {
+  if (stop.kind != TabJc::clear) return RecordTabStop(stops, stop);
+
+  const auto place = FirstStopFrom(stops, stop.position);
+  if (place != stops.end() && place->position == stop.position) stops.erase(place);
+}
+
+void RecordTabStop(TabStops& changes, const TabStop& stop) {
+  const auto place = FirstStopFrom(changes, stop.position);
+  if (place != changes.end() && place->position == stop.position) {
+    *place = stop;
+    return;
+  }
+  changes.insert(place, stop);
+  if (changes.size() > kMaxTabStops) changes.pop_back();
+}
+
+}  // namespace nq

@@ -1,0 +1,47 @@
+#include "import/format/width.h"
+
+#include "core/measures.h"
+#include "core/numbers.h"
+#include "import/sax/element.h"
+
+namespace nq {
+namespace {
+
+constexpr int32_t kWholeWidth = 5000;
+
+}  // namespace
+
+WidthSpec ReadWidth(const Element& element) {
+  WidthSpec width;
+  width.type =
+      ParseName<WidthType>(element.FindWordAttribute(At::type).value_or(u"")).value_or(WidthType::dxa);
+
+  const auto measurement = ParseMeasurementOrPercent(element.FindWordAttribute(At::w).value_or(u""));
+  if (!measurement) return width;
+
+  using Kind = Measurement::Kind;
+  if (width.type == WidthType::dxa && measurement->kind != Kind::kPercentage) {
+    width.value = measurement->value;
+  } else if (width.type == WidthType::pct && measurement->kind == Kind::kNumber) {
+    width.value = measurement->value;
+  } else if (width.type == WidthType::pct && measurement->kind == Kind::kPercentage) {
+    width.value = measurement->value / (kWholePercentage / kWholeWidth);
+  }
+  return width;
+}
+
+int32_t ReadWidthTwips(const Element& element) {
+  const WidthSpec width = ReadWidth(element);
+  return width.type == WidthType::dxa ? width.value : 0;
+}
+
+int32_t WidthToTwips(const WidthSpec& width, int32_t base) {
+  switch (width.type) {
+    case WidthType::dxa: return width.value;
+    case WidthType::pct:
+      return Saturate<int32_t>((int64_t{width.value} * base + kWholeWidth / 2) / kWholeWidth);
+    default: return 0;
+  }
+}
+
+}  // namespace nq
