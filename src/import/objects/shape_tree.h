@@ -38,6 +38,7 @@ struct ShapeStory {
 /// One object. Lengths are twips.
 struct CFIShape {
   static constexpr int32_t kOpaque = 0x10000;
+  static constexpr Sides<int32_t> kDefaultInsets{144, 72, 144, 72};
 
   HostObjectKind hostKind = HostObjectKind::kNone;
   VmlShapeType vmlShapeType = VmlShapeType::kNone;
@@ -65,7 +66,7 @@ struct CFIShape {
   Sides<int32_t> distances{180, 0, 180, 0};  // from the surrounding text
   uint32_t zOrder = 0;                       // larger is nearer the reader
 
-  Sides<int32_t> insets{144, 72, 144, 72};
+  Sides<int32_t> insets = kDefaultInsets;
   std::optional<Color> fillColor;
   int32_t opacity = kOpaque;
   int32_t lineWidth = 15;

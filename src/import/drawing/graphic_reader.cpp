@@ -1,0 +1,222 @@
+#include "import/drawing/graphic_reader.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "import/drawing/net_control.h"
+#include "import/drawing/shape_appearance.h"
+#include "import/ooxml/attributes.h"
+#include "import/ooxml/fill_reader.h"
+#include "import/ooxml/shape_reader.h"
+
+namespace nq {
+namespace {
+
+void ApplyShapeStyle(const ooxml::CT_ShapeStyle& style, ooxml::CT_ShapeProperties& properties) {
+  InheritLineProperties(properties.ln ? *properties.ln : properties.ln.emplace(), style.line);
+  InheritFillProperties(properties.fill, style.fill);
+}
+
+/// One axis of a group: its members' coordinates run from `childStart` over `childLength`.
+struct GroupAxis {
+  int64_t start;
+  int64_t length;
+  int64_t childStart;
+  int64_t childLength;
+
+  int64_t Scale(int64_t value) const {
+    const int64_t scaled = length >= 1 && childLength >= 1 ? MulDiv64(value, length, childLength) : value;
+    return std::clamp(scaled, kMinCoordinate, kMaxCoordinate);
+  }
+  int64_t Map(int64_t position) const { return Scale(position - childStart) + start; }
+};
+
+void MoveMemberOutOfGroup(DrawingFrame& member, const ooxml::CT_GroupTransform2D& group) {
+  ooxml::CT_Transform2D* transform = member.Transform();
+  if (!transform) return;
+  const GroupAxis x{group.off.x, group.ext.cx, group.chOff.x, group.chExt.cx};
+  const GroupAxis y{group.off.y, group.ext.cy, group.chOff.y, group.chExt.cy};
+  transform->off = {x.Map(transform->off.x), y.Map(transform->off.y)};
+  transform->ext = {x.Scale(transform->ext.cx), y.Scale(transform->ext.cy)};
+}
+
+}  // namespace
+
+void GraphicReader::ReadPicture(const Element& element, DrawingFrame& frame) {
+  frame.picture = std::make_unique<ooxml::CT_Picture>();
+  ooxml::CT_Picture& picture = *frame.picture;
+  frame.node->hasLine = false;
+  frame.SetKind(HostObjectKind::kPicture);
+  for (const Element& child : element.Children()) {
+    switch (child.NameIn(Ns::pic)) {
+      case El::nvPicPr: ReadPictureNonVisual(child, frame); break;
+      case El::blipFill: picture.blipFill = ooxml::ReadBlipFillProperties(child); break;
+      case El::spPr: picture.spPr = ooxml::ReadShapeProperties(child, context_.theme); break;
+      default: break;
+    }
+  }
+  frame.ApplyIdentity(picture.cNvPr, context_.names);
+  frame.ApplyLocks(picture.picLocks);
+  if (picture.blipFill.blip && !frame.node->isDropped) LoadBlip(*picture.blipFill.blip, *frame.object);
+}
+
+void GraphicReader::ReadPictureNonVisual(const Element& element, DrawingFrame& frame) {
+  if (const auto properties = element.Child(Ns::pic, El::cNvPr)) {
+    frame.picture->cNvPr = ooxml::ReadNonVisualDrawingProps(*properties);
+  }
+  const auto properties = element.Child(Ns::pic, El::cNvPicPr);
+  if (!properties) return;
+  frame.picture->picLocks = ooxml::ReadLocks(*properties, El::picLocks, ooxml::kPictureLocks);
+  if (const auto extensions = properties->Child(Ns::a, El::extLst)) {
+    ReadExtensionList(*extensions, ControlCarrier::kPicture, *frame.object, context_);
+  }
+}
+
+void GraphicReader::LoadBlip(const ooxml::CT_Blip& blip, CFObj& object) {
+  ObjectLoader& loader = context_.loader;
+  if (loader.ResolveImageRelationship(object, context_.relationships, blip.embed, ImageTargets::kInternal) ||
+      loader.ResolveImageRelationship(object, context_.relationships, blip.link, ImageTargets::kExternal)) {
+    loader.LoadObjectPicture(object);
+  }
+}
+
+void GraphicReader::ReadShape(const Element& element, DrawingFrame& frame) {
+  frame.shape = std::make_unique<ooxml::CT_WordprocessingShape>();
+  ooxml::Update(frame.shape->normalEastAsianFlow, ooxml::FlagAttribute(element, At::normalEastAsianFlow));
+  for (const Element& child : element.Children()) ReadShapeChild(child, frame);
+
+  ooxml::CT_ShapeProperties& properties = frame.shape->spPr;
+  const Color defaultColor = context_.theme.DefaultTextColor();
+  ApplyFillToShape(properties.fill, defaultColor, *frame.node);
+  frame.node->hasLine = false;
+  if (properties.ln) ApplyLineToShape(*properties.ln, defaultColor, *frame.node);
+  ResolveShape(frame);
+}
+
+void GraphicReader::ReadShapeChild(const Element& child, DrawingFrame& frame) {
+  ooxml::CT_WordprocessingShape& shape = *frame.shape;
+  switch (child.Is(Ns::a, El::extLst) ? El::extLst : ExtensionName(child, Ns::wps)) {
+    case El::cNvPr: shape.cNvPr = ooxml::ReadNonVisualDrawingProps(child); break;
+    case El::cNvSpPr:
+      shape.cNvSpPr = {ooxml::ReadLocks(child, El::spLocks, ooxml::kShapeLocks),
+                       ooxml::FlagAttribute(child, At::txBox).value_or(false)};
+      break;
+    case El::cNvCnPr:
+      shape.cNvCnPr.emplace().cxnSpLocks = ooxml::ReadLocks(child, El::cxnSpLocks, ooxml::kConnectorLocks);
+      break;
+    case El::spPr: shape.spPr = ooxml::ReadShapeProperties(child, context_.theme); break;
+    case El::style: ApplyShapeStyle(ooxml::ReadShapeStyle(child, context_.theme), shape.spPr); break;
+    case El::txbx:
+    case El::textbox:
+      if (context_.sink.TakesTextBoxes()) frame.node->textBoxXml = FindTextBoxContent(child);
+      break;
+    case El::bodyPr: shape.bodyPr = ooxml::ReadBodyProperties(child); break;
+    case El::extLst:
+      if (!frame.node->isMember) ReadExtensionList(child, ControlCarrier::kDrawing, *frame.object, context_);
+      break;
+    default: break;
+  }
+}
+
+void GraphicReader::ResolveShape(DrawingFrame& frame) {
+  const ooxml::CT_WordprocessingShape& shape = *frame.shape;
+  CFIShape& node = *frame.node;
+  if (shape.cNvPr) frame.ApplyIdentity(*shape.cNvPr, context_.names);
+  if (shape.cNvSpPr) frame.ApplyLocks(shape.cNvSpPr->spLocks);
+  const ooxml::CT_TextBodyProperties& body = shape.bodyPr;
+  node.insets = {ToTwips(body.lIns), ToTwips(body.tIns), ToTwips(body.rIns), ToTwips(body.bIns)};
+
+  if (shape.cNvSpPr && shape.cNvSpPr->txBox) {
+    frame.SetKind(HostObjectKind::kTextFrame);
+    node.vmlShapeType = VmlShapeType::kTextBox;
+  } else {
+    node.textBoxXml.reset();  // a drawing of the host holds no text
+  }
+}
+
+void GraphicReader::ReadGroup(const Element& element, DrawingFrame& frame) {
+  frame.group = std::make_unique<ooxml::CT_WordprocessingGroup>();
+  const ooxml::CT_WordprocessingGroup& group = *frame.group;
+  for (const Element& child : element.Children()) {
+    if (!ReadMember(child, El::grpSp, frame)) ReadGroupProperty(child, *frame.group);
+  }
+
+  CFIShape& node = *frame.node;
+  node.isGroup = true;
+  node.hasLine = false;
+  if (group.cNvPr) frame.ApplyIdentity(*group.cNvPr, context_.names);
+  frame.ApplyLocks(group.grpSpLocks);
+  if (frame.members.empty()) node.isDropped = true;
+
+  if (const auto& box = group.grpSpPr.xfrm) {
+    node.childRect =
+        ShapeRect::At(ToTwips(box->off.x), ToTwips(box->off.y), ToTwips(box->ext.cx), ToTwips(box->ext.cy));
+    for (DrawingFrame& member : frame.members) MoveMemberOutOfGroup(member, *box);
+  }
+}
+
+void GraphicReader::ReadGroupProperty(const Element& child, ooxml::CT_WordprocessingGroup& group) {
+  switch (ExtensionName(child, Ns::wpg)) {
+    case El::cNvPr: group.cNvPr = ooxml::ReadNonVisualDrawingProps(child); break;
+    case El::cNvGrpSpPr:
+      group.grpSpLocks = ooxml::ReadLocks(child, El::grpSpLocks, ooxml::kGroupLocks);
+      break;
+    case El::grpSpPr: group.grpSpPr = ooxml::ReadGroupShapeProperties(child, context_.theme); break;
+    default: break;
+  }
+}
+
+void GraphicReader::ReadCanvas(const Element& element, DrawingFrame& frame) {
+  frame.canvas = std::make_unique<ooxml::CT_WordprocessingCanvas>();
+  for (const Element& child : element.Children()) {
+    if (!ReadMember(child, El::wgp, frame)) ReadCanvasProperty(child, frame);
+  }
+
+  ooxml::CT_WordprocessingCanvas& canvas = *frame.canvas;
+  CFIShape& node = *frame.node;
+  node.hasFill = node.hasLine = false;
+  const Color defaultColor = context_.theme.DefaultTextColor();
+  if (canvas.bg) ApplyFillToShape(*canvas.bg, defaultColor, node);
+  if (canvas.whole && canvas.whole->ln) ApplyLineToShape(*canvas.whole->ln, defaultColor, node);
+}
+
+void GraphicReader::ReadCanvasProperty(const Element& child, DrawingFrame& frame) {
+  ooxml::CT_WordprocessingCanvas& canvas = *frame.canvas;
+  switch (child.Is(Ns::a, El::extLst) ? El::extLst : ExtensionName(child, Ns::wpc)) {
+    case El::bg:
+      canvas.bg.emplace();
+      for (const Element& fill : child.Children())
+        ooxml::ReadFillProperties(fill, context_.theme, *canvas.bg);
+      break;
+    case El::whole:
+      canvas.whole.emplace();
+      if (const auto line = child.Child(Ns::a, El::ln)) {
+        canvas.whole->ln = ooxml::ReadLineProperties(*line, context_.theme);
+      }
+      break;
+    case El::extLst: ReadExtensionList(child, ControlCarrier::kDrawing, *frame.object, context_); break;
+    default: break;
+  }
+}
+
+bool GraphicReader::ReadMember(const Element& element, El groupName, DrawingFrame& container) {
+  const bool isShape = ExtensionName(element, Ns::wps) == El::wsp;
+  const bool isPicture = ExtensionName(element, Ns::pic) == El::pic;
+  const bool isGroup = ExtensionName(element, Ns::wpg) == groupName;
+  if (!isShape && !isPicture && !isGroup) return false;
+
+  DrawingFrame member{MakeMemberShape(*container.node)};
+  if (isShape) ReadShape(element, member);
+  if (isPicture) ReadPicture(element, member);
+  if (isGroup) ReadGroup(element, member);
+
+  if (member.node->isDropped) return true;
+  if (isGroup) {
+    std::move(member.members.begin(), member.members.end(), std::back_inserter(container.members));
+  } else {
+    container.members.push_back(std::move(member));
+  }
+  return true;
+}
+
+}  // namespace nq
