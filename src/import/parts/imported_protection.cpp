@@ -74,7 +74,7 @@ std::optional<ReturnedProtection> ImportProtection(const Element& settings) {
     rights = RestrictRights(stored.rights, *stored.record);
   }
   if (!rights) return std::nullopt;
-  return ReturnedProtection{rights->Bits(), std::u16string(WritePermissionString(*stored.record).View())};
+  return ReturnedProtection{rights->Bits(), PermissionStringToGlobal(*stored.record)};
 }
 
 }  // namespace nq

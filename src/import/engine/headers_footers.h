@@ -1,0 +1,28 @@
+// Headers and footers: reading each part once, and settling which section shows which.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "hostdoc/block/assembly.h"
+#include "import/engine/story_context.h"
+
+namespace nq {
+
+class SourcePackage;
+
+/// Gives the block of a `w:hdr` or `w:ftr`. The element and the place's relationships last only for the call.
+using HeaderStoryReader =
+    std::function<std::shared_ptr<TBlock>(const Element& story, const StoryPlace& place)>;
+
+/// Gives each slot that names a part its block, or points it to the earlier section that has it. `hosts` has
+/// one entry for each of `sections`.
+void ReadHeadersFooters(const SourcePackage& package, std::span<const SectionRecord> sections,
+                        const HeaderStoryReader& readStory, std::span<HostSection> hosts);
+
+/// Completes the other slots. In a package they inherit, or stay blank; the host must be told so for each.
+void PrepareSectionStories(std::span<const SectionRecord> sections, const DocumentSettings& settings,
+                           std::span<HostSection> hosts);
+
+}  // namespace nq

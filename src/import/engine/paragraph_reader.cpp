@@ -1,0 +1,162 @@
+#include "import/engine/paragraph_reader.h"
+
+#include "import/engine/revisions.h"
+#include "import/engine/run_reader.h"
+#include "import/engine/story_outline.h"
+#include "import/format/host_paragraph.h"
+#include "import/format/paragraph_properties.h"
+#include "import/styles/host_styles.h"
+#include "import/styles/style_sheet.h"
+
+namespace nq {
+
+ParagraphReader::ParagraphReader(StoryWriter& writer, const Element& story)
+    : writer_(writer),
+      formats_(writer.CurrentFormats()),
+      styles_(writer.Document().styles),
+      finalParagraph_(FindFinalParagraph(story)),
+      lists_(writer.Document().numbering, writer.Document().fonts, writer.Document().listTexts),
+      baseRun_(formats_.run) {}
+
+void ParagraphReader::BeginParagraph(const Element& paragraph) {
+  open_ = {};
+  open_.endsSection = writer_.Place().kind == StoryKind::kMain && !writer_.IsInLastSection() &&
+                      !writer_.InTable() && SectionPropertiesOf(paragraph);
+  open_.isBareSectionBreak = open_.endsSection && !ParagraphHasText(paragraph);
+  writer_.BeginParagraph(paragraph.Ordinal());
+
+  LoadDefaultFormats();
+  if (const std::optional<Element> properties = paragraph.WordChild(El::pPr)) {
+    for (const Element& child : properties->Children()) ReadParagraphProperties(child);
+  }
+  FinishParagraphProperties();
+}
+
+/// In a table the paragraph's style goes on top of the table's, so it is applied only once it is known.
+void ParagraphReader::LoadDefaultFormats() {
+  const ImportedStyle* style = styles_.DefaultParagraphStyle();
+  if (writer_.InTable()) {
+    if (!writer_.Tables().ApplyParagraphDefaults()) formats_ = styles_.Defaults();
+  } else {
+    if (!style || !ApplyParagraphStyle(*style, formats_)) formats_ = styles_.Defaults();
+    open_.styleApplied = true;
+  }
+  formats_.paragraph.style = formats_.run.style = style ? style->index : kNoStyle;
+}
+
+void ParagraphReader::ReadParagraphProperties(const Element& child) {
+  const El name = child.WordName();
+  if (name == El::pStyle) return ReadParagraphStyle(child);
+
+  FinishParagraphStyle();
+  if (name == El::rPr) return ReadParagraphMarkRunProperties(child);
+
+  // The indents of a list level give way to the paragraph's own.
+  if (name == El::ind) ApplyParagraphListLevel();
+  ReadParagraphProperty(child, formats_.paragraph);
+  if (name == El::numPr) ApplyParagraphListLevel();
+}
+
+void ParagraphReader::ReadParagraphStyle(const Element& element) {
+  const std::optional<std::u16string_view> id = element.Val();
+  const ImportedStyle* style = id ? styles_.FindStyleById(*id) : nullptr;
+  if (!style) return;
+
+  open_.styleApplied = true;
+  if (writer_.InTable()) {
+    OverlayParagraphStyle(*style, formats_, ApplyMode::kStyle);
+  } else if (!ApplyParagraphStyle(*style, formats_)) {
+    return;
+  }
+  formats_.paragraph.style = formats_.run.style = style->index;
+}
+
+void ParagraphReader::FinishParagraphStyle() {
+  if (open_.styleApplied) return;
+  open_.styleApplied = true;
+  if (const ImportedStyle* style = styles_.DefaultParagraphStyle()) {
+    OverlayParagraphStyle(*style, formats_, ApplyMode::kDefaultStyle);
+  }
+}
+
+void ParagraphReader::ApplyParagraphListLevel() {
+  if (open_.numbering || formats_.paragraph.numId == 0 || open_.isBareSectionBreak) return;
+
+  const ConvertedLevel level = lists_.ConvertImportedLevel(formats_.paragraph, formats_.run);
+  open_.numbering = level.numbering;
+  if (!level.label.empty()) writer_.InsertText(level.label, level.labelFormat);
+  if (level.separator != 0) writer_.InsertText({&level.separator, 1});
+}
+
+void ParagraphReader::ReadParagraphMarkRunProperties(const Element& properties) {
+  DocumentContext& document = writer_.Document();
+  ReadRunProperties(properties, open_.markFormat.emplace(formats_.run), document);
+  for (const Element& child : properties.Children()) {
+    if (const std::optional<HostRevisionRecord> change = ReadPropertyRevision(child, document.authors)) {
+      open_.markRevisions.OfKind(change->kind) = *change;
+      writer_.KeepParagraphMark();
+    }
+  }
+}
+
+void ParagraphReader::FinishParagraphProperties() {
+  FinishParagraphStyle();
+  baseRun_ = formats_.run;
+  ApplyParagraphListLevel();
+  writer_.SelectFont();
+
+  DocumentContext& document = writer_.Document();
+  const StoryKind story = writer_.Place().kind;
+  const ImportedStyle* style = styles_.At(formats_.paragraph.style);
+  const ParagraphContext context{
+      .textWidth = writer_.TextWidth(),
+      .unequalColumns = story == StoryKind::kMain && writer_.Section().columns.AreUnequal(),
+      .inHeaderOrFooter = story == StoryKind::kHeaderFooter,
+      .inTextBox = story == StoryKind::kTextBox,
+      .inTable = writer_.InTable(),
+      .inTocField = writer_.Fields().IsTocOpen(),
+      .hasTocStyle = style && style->IsTocStyle()};
+  HostParaFormatEx& host = writer_.HostParagraphFormat();
+  host = BuildHostParagraphFormat(formats_.paragraph, open_.numbering, context, document.settings,
+                                  document.theme);
+  if (context.hasTocStyle && story == StoryKind::kMain) document.hostStyles.AdoptTocTabStops(*style, host);
+}
+
+void ParagraphReader::OnParagraphEnd(const Element& paragraph) {
+  if (IsDropped()) return;
+
+  formats_.run = open_.markFormat ? *open_.markFormat : baseRun_;
+  writer_.SelectFont();
+  if (CanShareStoryEnd(paragraph)) return writer_.MakeParagraphFinal();
+
+  if (!open_.endsSection || NeedsMarkBeforeSectionEnd()) {
+    writer_.CurrentRevisions() = open_.markRevisions;
+    writer_.EndParagraph();
+    writer_.CurrentRevisions() = {};
+  }
+  if (open_.endsSection) writer_.EndSection();
+}
+
+/// A paragraph of which nothing shows, because it is hidden or part of a field's instruction, leaves no mark.
+/// A cell and a section still need theirs.
+bool ParagraphReader::IsDropped() {
+  return !open_.endsSection && writer_.IsParagraphEmpty() && !writer_.CanInsertText() &&
+         !writer_.IsLastParagraphOfCell();
+}
+
+/// An empty paragraph that only carries a section break is left out, unless the section would then be empty.
+bool ParagraphReader::NeedsMarkBeforeSectionEnd() const {
+  const CBlockBuilder& builder = writer_.Builder();
+  const bool sectionIsEmpty = builder.Sections().back().first > builder.Length();
+  return sectionIsEmpty || !writer_.IsParagraphEmpty() || writer_.KeepsParagraphMark();
+}
+
+/// The final NUL of a story is a paragraph to the host. In the main story it only ever stands for an empty
+/// one.
+bool ParagraphReader::CanShareStoryEnd(const Element& paragraph) const {
+  if (paragraph != finalParagraph_ || writer_.KeepsParagraphMark()) return false;
+  if (open_.endsSection) return writer_.Builder().Length() == 0;
+  return writer_.Place().kind != StoryKind::kMain || writer_.IsParagraphEmpty();
+}
+
+}  // namespace nq

@@ -1,0 +1,55 @@
+// The start and the end of `w:p`: settling its formats, and deciding whether and how it gets a mark.
+#pragma once
+
+#include <optional>
+
+#include "import/engine/story_writer.h"
+#include "import/sax/element.h"
+#include "import/styles/list_counters.h"
+
+namespace nq {
+
+/// Paragraphs do not nest, since a text box is a story of its own; so one reader serves a story.
+class ParagraphReader {
+ public:
+  ParagraphReader(StoryWriter& writer, const Element& story);
+
+  /// Makes the paragraph's formats current. Its content is the caller's to read.
+  void BeginParagraph(const Element& paragraph);
+  void OnParagraphEnd(const Element& paragraph);
+
+  /// What each run starts from.
+  const CharFormat& BaseRunFormat() const { return baseRun_; }
+
+ private:
+  struct OpenParagraph {
+    bool styleApplied = false;
+    bool endsSection = false;
+    bool isBareSectionBreak = false;             // it is there only to end its section, and is no list item
+    std::optional<HostParaNumbering> numbering;  // once the list level has been applied
+    std::optional<CharFormat> markFormat;
+    RunRevisions markRevisions;
+  };
+
+  void LoadDefaultFormats();
+  void ReadParagraphProperties(const Element& child);
+  void ReadParagraphStyle(const Element& element);
+  void FinishParagraphStyle();
+  void ApplyParagraphListLevel();
+  void ReadParagraphMarkRunProperties(const Element& properties);
+  void FinishParagraphProperties();
+
+  bool IsDropped();
+  bool NeedsMarkBeforeSectionEnd() const;
+  bool CanShareStoryEnd(const Element& paragraph) const;
+
+  StoryWriter& writer_;
+  Formats& formats_;
+  const StyleSheet& styles_;
+  const std::optional<Element> finalParagraph_;
+  ListCounters lists_;
+  CharFormat baseRun_;
+  OpenParagraph open_;
+};
+
+}  // namespace nq

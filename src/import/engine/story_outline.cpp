@@ -1,0 +1,70 @@
+#include "import/engine/story_outline.h"
+
+namespace nq {
+namespace {
+
+/// Visits the children of a story in order, looking through content controls and custom XML.
+template <class Visit>
+void ForEachTopLevelBlock(const Element& parent, const Visit& visit) {
+  for (const Element& child : parent.Children()) {
+    switch (child.WordName()) {
+      case El::customXml:
+      case El::sdt:
+      case El::sdtContent: ForEachTopLevelBlock(child, visit); break;
+      default: visit(child); break;
+    }
+  }
+}
+
+bool RunHasText(const Element& run) {
+  for (const Element& child : run.Children()) {
+    switch (child.WordName()) {
+      case El::cr:
+      case El::noBreakHyphen:
+      case El::softHyphen:
+      case El::tab: return true;
+      case El::t:
+        if (!child.Text().empty()) return true;
+        break;
+      default: break;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<Element> SectionPropertiesOf(const Element& paragraph) {
+  const std::optional<Element> properties = paragraph.WordChild(El::pPr);
+  return properties ? properties->WordChild(El::sectPr) : std::nullopt;
+}
+
+std::vector<Element> FindSectionProperties(const Element& body) {
+  std::vector<Element> found;
+  ForEachTopLevelBlock(body, [&](const Element& block) {
+    if (block.Is(Ns::w, El::p)) {
+      if (const std::optional<Element> properties = SectionPropertiesOf(block)) found.push_back(*properties);
+    } else if (block.Is(Ns::w, El::sectPr) && block.Parent() == body) {
+      found.push_back(block);
+    }
+  });
+  return found;
+}
+
+std::optional<Element> FindFinalParagraph(const Element& story) {
+  std::optional<Element> last;
+  ForEachTopLevelBlock(story, [&](const Element& block) {
+    if (block.Is(Ns::w, El::p)) last = block;
+    if (block.Is(Ns::w, El::tbl)) last.reset();
+  });
+  return last;
+}
+
+bool ParagraphHasText(const Element& paragraph) {
+  for (const Element& child : paragraph.Children()) {
+    if (child.Is(Ns::w, El::r) ? RunHasText(child) : ParagraphHasText(child)) return true;
+  }
+  return false;
+}
+
+}  // namespace nq

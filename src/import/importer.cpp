@@ -1,0 +1,161 @@
+#include "import/importer.h"
+
+#include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "core/caller_memory.h"
+#include "core/global_block.h"
+#include "core/version.h"
+#include "hostdoc/block/assembly.h"
+#include "import/catalogues.h"
+#include "import/engine/headers_footers.h"
+#include "import/engine/section_reader.h"
+#include "import/engine/story_reader.h"
+#include "import/parts/document_properties.h"
+#include "import/parts/imported_protection.h"
+#include "import/story_wiring.h"
+#include "import/styles/host_styles.h"
+#include "import/text_boxes.h"
+#include "package/package_input.h"
+#include "package/uri.h"
+
+namespace nq {
+namespace {
+
+/// The host's slot need not be aligned.
+void WriteSlot(uint64_t* slot, uint64_t value) { std::memcpy(slot, &value, sizeof(value)); }
+
+/// Leaves the slot empty, which is what the host finds after a failure.
+uint16_t TakeSlotVersion(uint64_t* slot) {
+  if (IsBadWriteMemory(slot, sizeof(*slot))) ThrowError(ErrorCode::kFailure);
+  uint16_t version = 0;
+  std::memcpy(&version, slot, sizeof(version));
+  WriteSlot(slot, 0);
+  return version;
+}
+
+Element FindBody(const Element& root) {
+  const std::optional<Element> body = root.Is(Ns::w, El::document) ? root.WordChild(El::body) : std::nullopt;
+  if (!body) ThrowError(ErrorCode::kInvalidInput);
+  return *body;
+}
+
+/// Turns the stories of one package into a host document.
+class DocumentConverter {
+ public:
+  DocumentConverter(ByteView bytes, const ImportParameters& parameters)
+      : parameters_(parameters),
+        package_(bytes),
+        properties_(ImportDocProps(package_, parameters.options)),
+        location_(ChooseDocumentLocation(parameters, properties_)),
+        catalogues_(package_, properties_.core.application, parameters.deviceContext),
+        wiring_(package_, parameters, location_),
+        hostStyles_(docData_),
+        context_{.settings = catalogues_.settings,
+                 .theme = catalogues_.theme,
+                 .fonts = catalogues_.fonts,
+                 .numbering = catalogues_.numbering,
+                 .styles = catalogues_.styles,
+                 .hostStyles = hostStyles_,
+                 .bookmarksKeepExtent = parameters.options.Has(HostOption::kBookmarkRanges),
+                 .makeHandlers = std::bind_front(&StoryWiring::MakeHandlers, &wiring_)} {}
+
+  Bytes Convert() {
+    StoreTitleAndLocation();
+    hostStyles_.ApplyStylesToHost(catalogues_.styles, catalogues_.numbering, catalogues_.fonts,
+                                  catalogues_.theme, catalogues_.settings);
+    ReadMainDocument();
+    ReadSectionStories();
+    PlaceObjects();
+    PrepareSectionStories(sections_, catalogues_.settings, hostSections_);
+    return BuildHostDocument(blocks_, docData_, hostSections_);
+  }
+
+  const CDocData& DocData() const { return docData_; }
+
+  ImportedProperties Properties() const {
+    ImportedProperties imported{properties_.core, properties_.custom};
+    const Element* settings = catalogues_.settingsPart.Get();
+    if (settings && parameters_.options.Has(HostOption::kReturnProtection)) {
+      imported.protection = ImportProtection(*settings);
+    }
+    return imported;
+  }
+
+ private:
+  void StoreTitleAndLocation() {
+    docData_.title = properties_.title;
+    if (location_.IsUsable()) docData_.path = ToHostPath(location_);
+  }
+
+  void ReadMainDocument() {
+    const std::optional<ParsedPart> part = package_.ParsePart(WellKnownPart::kMainDocument);
+    if (!part) ThrowError(ErrorCode::kFailure);
+    const Element body = FindBody(part->Root());
+    ReadPageSetup(part->Root(), body);
+
+    const Relationships& relationships = package_.MainRelationships();
+    blocks_ = ReadStory(body, {StoryKind::kMain, &relationships}, context_, &docData_);
+    ParseDeferredStories(blocks_, relationships, context_, docData_);
+  }
+
+  void ReadPageSetup(const Element& root, const Element& body) {
+    sections_ = ReadSections(body, package_.MainRelationships(), catalogues_.settings);
+    context_.sections = sections_;
+    for (const SectionRecord& section : sections_) {
+      hostSections_.push_back({BuildHostSection(section, catalogues_.settings, catalogues_.theme)});
+    }
+
+    const HostSection& first = hostSections_.front();
+    docData_.pageWidth = first.pageWidth;
+    docData_.pageHeight = first.pageHeight;
+    docData_.margins = first.margins;
+    if (const std::optional<Element> background = root.WordChild(El::background)) {
+      docData_.background = ReadDocumentBackground(*background, catalogues_.theme);
+    }
+  }
+
+  void ReadSectionStories() {
+    const auto readStory = [this](const Element& story, const StoryPlace& place) {
+      const TBlockList blocks = ReadStory(story, place, context_, nullptr);
+      ParseDeferredStories(blocks, *place.relationships, context_, docData_);
+      return blocks.front();
+    };
+    ReadHeadersFooters(package_, sections_, readStory, hostSections_);
+  }
+
+  void PlaceObjects() {}
+
+  const ImportParameters& parameters_;
+  const SourcePackage package_;
+  const DocumentProperties properties_;
+  const Uri location_;
+  Catalogues catalogues_;
+  StoryWiring wiring_;
+
+  CDocData docData_;
+  HostStyles hostStyles_;
+  DocumentContext context_;
+  std::vector<SectionRecord> sections_;
+  std::vector<HostSection> hostSections_;
+  TBlockList blocks_;
+};
+
+}  // namespace
+
+void CImport::RunImport() {
+  const uint16_t slotVersion = TakeSlotVersion(arguments_.slot);
+  const ImportParameters parameters = ReadImportParameters(arguments_.parameters);
+  if (parameters.version.value_or(slotVersion) < kHostInterfaceVersion)
+    ThrowError(ErrorCode::kVersionMismatch);
+
+  const PackageInput input({arguments_.package, arguments_.file, arguments_.address, parameters.packageSize});
+  DocumentConverter converter(input.View(), parameters);
+  CGlobalBlock document(converter.Convert());
+  WriteBackImportParameters(arguments_.parameters, converter.DocData(), converter.Properties());
+  WriteSlot(arguments_.slot, reinterpret_cast<uintptr_t>(document.HandOver()));
+}
+
+}  // namespace nq

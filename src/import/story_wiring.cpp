@@ -1,0 +1,27 @@
+#include "import/story_wiring.h"
+
+#include <memory>
+
+#include "import/engine/story_writer.h"
+#include "import/pass_through.h"
+
+namespace nq {
+
+StoryWiring::StoryWiring(const SourcePackage& package, const ImportParameters& parameters,
+                         const Uri& location)
+    : package_(package), parameters_(parameters), location_(location) {}
+
+StoryHandlers StoryWiring::MakeHandlers(StoryWriter&, ContentReader& content, const Element&) {
+  StoryHandlers handlers;
+
+  handlers.tables = std::make_unique<PassTables>(content);
+
+  handlers.fields = std::make_unique<PassFields>(content);
+  handlers.controls = std::make_unique<PassControls>(content);
+
+  handlers.drawings = std::make_unique<PassDrawings>();
+
+  return handlers;
+}
+
+}  // namespace nq

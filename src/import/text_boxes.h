@@ -1,0 +1,16 @@
+// Text boxes are stories of their own, which are read once the story that holds them is complete.
+#pragma once
+
+#include "hostdoc/block/tblock.h"
+#include "import/engine/story_context.h"
+
+namespace nq {
+
+struct CDocData;
+
+/// Reads the text boxes that are anchored in `blocks`, whose part has these relationships and is still
+/// parsed. Each gets the styles of `mainData`.
+void ParseDeferredStories(const TBlockList& blocks, const Relationships& relationships,
+                          DocumentContext& document, const CDocData& mainData);
+
+}  // namespace nq
