@@ -1,0 +1,82 @@
+#include "package/compound_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/text.h"
+#include "package/compound_file_format.h"
+#include "package/compound_file_writer.h"
+
+namespace nq {
+namespace {
+
+StorageItem Stream(std::u16string name, size_t size, size_t parent = StorageEntry::kRoot) {
+  StorageItem item{{.name = std::move(name), .parent = parent, .isStream = true}, Bytes(size)};
+  for (size_t i = 0; i < size; ++i) item.content[i] = static_cast<uint8_t>((i + size) % 251);
+  return item;
+}
+
+size_t SectorOffset(uint32_t sector) { return cfb::Header::kSize + sector * cfb::kSmallSectorSize; }
+
+cfb::Header HeaderOf(const Bytes& file) {
+  ByteReader in(file);
+  return cfb::Header::Read(in).value();
+}
+
+TEST(CompoundFile, StoragesAndStreamsOfEverySizeSurviveWriting) {
+  std::vector<StorageItem> items(2);
+  items[0].entry.classId = {1, 2, 3};
+  items[1].entry = {.name = u"Inner", .classId = {4}, .stateBits = 5, .created = 6, .modified = 7};
+  items.push_back(Stream(u"Nested", 10, 1));
+  // The last one needs more table sectors than the header and one further sector can list.
+  for (const uint32_t size : {0, 1, 64, 4095, 4096, 4097, 16'000'000}) items.push_back(Stream(MakeUniqueName(u"s", size), size));
+  const Bytes bytes = WriteCompoundFile(items);
+
+  const CompoundFile file = CompoundFile::Open(bytes).value();
+  ASSERT_EQ(file.entries().size(), items.size());
+  EXPECT_EQ(file.classId(), items[0].entry.classId);
+  for (size_t i = 3; i < items.size(); ++i) EXPECT_TRUE(file.ReadStream(ToUpperAscii(items[i].entry.name)) == items[i].content) << i;
+
+  EXPECT_FALSE(file.FindStream(u"Nested"));
+  const auto nested = std::ranges::find(file.entries(), u"Nested", &StorageEntry::name);
+  EXPECT_EQ(file.ReadStream(nested - file.entries().begin()), items[2].content);
+  EXPECT_EQ(file.entries()[nested->parent].classId, items[1].entry.classId);
+  EXPECT_EQ(file.entries()[nested->parent].modified, 7u);
+}
+
+TEST(CompoundFile, BrokenChainsFailOnlyTheirStream) {
+  const std::vector items = {StorageItem(), Stream(u"long", 5000), Stream(u"short", 100)};
+  const Bytes sound = WriteCompoundFile(items);
+  const size_t linkOfSecondSector = SectorOffset(HeaderOf(sound).fatSectors[0]) + sizeof(uint32_t);
+  for (const uint32_t next : {0u, 100u, 0x7FFFFFFFu, cfb::kEndOfChain}) {
+    Bytes bytes = sound;
+    ByteWriter(bytes).Patch(linkOfSecondSector, next);
+    const CompoundFile file = CompoundFile::Open(bytes).value();
+    EXPECT_FALSE(file.ReadStream(u"long")) << next;
+    EXPECT_EQ(file.ReadStream(u"short"), items[2].content);
+  }
+}
+
+TEST(CompoundFile, TheDirectoryIsNotTakenAtItsWord) {
+  const Bytes sound = WriteCompoundFile(std::vector{StorageItem(), Stream(u"a", 5000)});
+  const auto withRecord = [&](auto change) {
+    Bytes bytes = sound;
+    const size_t offset = SectorOffset(HeaderOf(sound).firstDirectorySector) + cfb::DirectoryRecord::kSize;
+    ByteReader in = ByteReader(sound).At(offset);
+    cfb::DirectoryRecord record = cfb::DirectoryRecord::Read(in);
+    change(record);
+    Bytes changed;
+    ByteWriter out(changed);
+    record.Write(out);
+    std::ranges::copy(changed, &bytes[offset]);
+    return bytes;
+  };
+  EXPECT_FALSE(CompoundFile::Open(withRecord([](auto& record) { record.left = 1; })));
+  EXPECT_FALSE(CompoundFile::Open(withRecord([](auto& record) { record.right = 99; })));
+  EXPECT_FALSE(CompoundFile::Open(withRecord([](auto& record) { record.size = 0xFFFFFFF0; }))->ReadStream(u"a"));
+  EXPECT_TRUE(CompoundFile::Open(withRecord([](auto& record) { record.size += uint64_t{7} << 32; }))->ReadStream(u"a"));
+}
+
+}  // namespace
+}  // namespace nq
