@@ -52,10 +52,12 @@ Bytes Dib(const BitmapHeader& header, size_t bytesAfterHeader) {
 
 TEST(Metafile, PlaceholdersDrawOneRectangle) {
   EXPECT_EQ(WordsOf(MakePlaceholderMetafile(40000, 20)),
-            (Words{1, 9, 0x300, 29, 0, 0, 7, 0, 0, 5, 0, 0x20B, 0, 0, 5, 0, 0x20C, 20, 32767, 7, 0, 0x41B, 20, 32767, 0, 0, 3, 0, 0}));
+            (Words{1, 9,     0x300, 29,    0, 0, 7,     0,  0,     5, 0, 0x20B, 0, 0, 5,
+                   0, 0x20C, 20,    32767, 7, 0, 0x41B, 20, 32767, 0, 0, 3,     0, 0}));
   const Words coloured = WordsOf(MakeColouredPlaceholderMetafile(10, 20, Rgb(1, 2, 3)));
   ASSERT_EQ(coloured.size(), 38u);
-  EXPECT_EQ(Words(coloured.begin() + 19, coloured.end()), (Words{5, 0, 0x201, 0x0201, 3, 11, 0, 0xA32, 0, 0, 0, 2, 0, 0, 10, 20, 3, 0, 0}));
+  EXPECT_EQ(Words(coloured.begin() + 19, coloured.end()),
+            (Words{5, 0, 0x201, 0x0201, 3, 11, 0, 0xA32, 0, 0, 0, 2, 0, 0, 10, 20, 3, 0, 0}));
 }
 
 TEST(Metafile, APlaceableHeaderNeedsItsChecksumOrNone) {
@@ -101,7 +103,8 @@ TEST(Png, EveryColourTypeBecomesABitmapWithoutAlpha) {
 
 TEST(Png, DamagedAndOversizedImagesGiveNoMetafile) {
   const Bytes png = Png(2, 3, 8, PNG_COLOR_TYPE_GRAY, {1, 2});
-  for (const size_t size : {0, 7, 20, 50}) EXPECT_FALSE(ConvertPngToMetafile(ByteView(png).first(size))) << size;
+  for (const size_t size : {0, 7, 20, 50})
+    EXPECT_FALSE(ConvertPngToMetafile(ByteView(png).first(size))) << size;
   EXPECT_FALSE(ConvertPngToMetafile(Png(32768, 1, 1, PNG_COLOR_TYPE_GRAY, Bytes(4096))));
 }
 
@@ -110,7 +113,8 @@ TEST(Bitmap, TheColourTableIsAsLongAsTheHeaderSays) {
       {{.width = 10, .height = -20, .bitCount = 24}, 32 * 20},
       {{.width = 1, .height = 1, .bitCount = 8}, 1024 + 4},
       {{.width = 1, .height = 1, .bitCount = 8, .colorsUsed = 2}, 8 + 4},
-      {{.width = 1, .height = 1, .bitCount = 16, .compression = BitmapHeader::Compression::kBitFields}, 12 + 4},
+      {{.width = 1, .height = 1, .bitCount = 16, .compression = BitmapHeader::Compression::kBitFields},
+       12 + 4},
   };
   for (const auto& [header, size] : cases) {
     EXPECT_TRUE(Contains(ConvertDibToMetafile(Dib(header, size)).value(), Dib(header, size))) << size;
@@ -122,7 +126,8 @@ TEST(Bitmap, TheColourTableIsAsLongAsTheHeaderSays) {
 TEST(Emf, TravelsWholeInsideAMetafile) {
   constexpr uint32_t kSize = 108;
   Bytes emf;
-  ByteWriter(emf).Write(1, 88, 0, 0, 99, 49, 0, 0, 2646, 1323, 0x464D4520, 0x10000, kSize, 2, 1, 0, 0, 0, 1024, 768, 320, 240);
+  ByteWriter(emf).Write(1, 88, 0, 0, 99, 49, 0, 0, 2646, 1323, 0x464D4520, 0x10000, kSize, 2, 1, 0, 0, 0,
+                        1024, 768, 320, 240);
   ByteWriter(emf).Write(14, 20, 0, 16, 20);
   EXPECT_FALSE(IsEmf(ByteView(emf).first(kSize - 1)));
   ASSERT_TRUE(IsEmf(emf));

@@ -12,7 +12,8 @@ namespace {
 
 Bytes Embedding(std::initializer_list<std::pair<std::u16string_view, Bytes>> streams) {
   std::vector<StorageItem> items(1);
-  for (const auto& [name, content] : streams) items.push_back({{.name = std::u16string(name), .isStream = true}, content});
+  for (const auto& [name, content] : streams)
+    items.push_back({{.name = std::u16string(name), .isStream = true}, content});
   return WriteCompoundFile(items);
 }
 
@@ -24,7 +25,9 @@ TEST(OleItem, ThePreviewReplacesTheCachedPictureAndTheOtherStreamsStay) {
   out.Raw(metafile);
   const Bytes contents(70'000, 7);
 
-  const Bytes item = MakeOleItem(Embedding({{u"Contents", contents}, {u"\2OlePres000", {1}}}), {placeable, ContentType::kWmf, 1440, 720}).value();
+  const Bytes item = MakeOleItem(Embedding({{u"Contents", contents}, {u"\2OlePres000", {1}}}),
+                                 {placeable, ContentType::kWmf, 1440, 720})
+                         .value();
 
   const CompoundFile file = CompoundFile::Open(item).value();
   EXPECT_EQ(file.entries().size(), 3u);
@@ -35,7 +38,8 @@ TEST(OleItem, ThePreviewReplacesTheCachedPictureAndTheOtherStreamsStay) {
 
 TEST(OleItem, WithoutAUsablePreviewTheEmbeddingIsUnchanged) {
   const Bytes embedding = Embedding({{u"Contents", {1}}});
-  for (const ContentType type : {ContentType::kWmf, ContentType::kEmf, ContentType::kPng, ContentType::kJpeg}) {
+  for (const ContentType type :
+       {ContentType::kWmf, ContentType::kEmf, ContentType::kPng, ContentType::kJpeg}) {
     EXPECT_EQ(MakeOleItem(embedding, {AsBytes("These bytes are no picture of any kind."), type}), embedding);
   }
   EXPECT_FALSE(ReadOleItem(embedding)->preview);
@@ -57,7 +61,8 @@ TEST(OleItem, ACachedBitmapStandsInForAMetafileOfTheContent) {
   out.Zeros(4);
   const Bytes icon = MakePlaceholderMetafile(1, 1);
   const Bytes item = Embedding({
-      {u"\2OlePres000", OlePresentation{.format = ClipboardFormat::kMetafile, .aspect = 4, .data = icon}.Write()},
+      {u"\2OlePres000",
+       OlePresentation{.format = ClipboardFormat::kMetafile, .aspect = 4, .data = icon}.Write()},
       {u"\2OlePres001", OlePresentation{.format = ClipboardFormat::kDib, .data = dib}.Write()},
   });
   EXPECT_EQ(ReadOleItem(item)->preview, ConvertDibToMetafile(dib).value());

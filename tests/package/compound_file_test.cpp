@@ -30,13 +30,15 @@ TEST(CompoundFile, StoragesAndStreamsOfEverySizeSurviveWriting) {
   items[1].entry = {.name = u"Inner", .classId = {4}, .stateBits = 5, .created = 6, .modified = 7};
   items.push_back(Stream(u"Nested", 10, 1));
   // The last one needs more table sectors than the header and one further sector can list.
-  for (const uint32_t size : {0, 1, 64, 4095, 4096, 4097, 16'000'000}) items.push_back(Stream(MakeUniqueName(u"s", size), size));
+  for (const uint32_t size : {0, 1, 64, 4095, 4096, 4097, 16'000'000})
+    items.push_back(Stream(MakeUniqueName(u"s", size), size));
   const Bytes bytes = WriteCompoundFile(items);
 
   const CompoundFile file = CompoundFile::Open(bytes).value();
   ASSERT_EQ(file.entries().size(), items.size());
   EXPECT_EQ(file.classId(), items[0].entry.classId);
-  for (size_t i = 3; i < items.size(); ++i) EXPECT_TRUE(file.ReadStream(ToUpperAscii(items[i].entry.name)) == items[i].content) << i;
+  for (size_t i = 3; i < items.size(); ++i)
+    EXPECT_TRUE(file.ReadStream(ToUpperAscii(items[i].entry.name)) == items[i].content) << i;
 
   EXPECT_FALSE(file.FindStream(u"Nested"));
   const auto nested = std::ranges::find(file.entries(), u"Nested", &StorageEntry::name);
@@ -74,8 +76,11 @@ TEST(CompoundFile, TheDirectoryIsNotTakenAtItsWord) {
   };
   EXPECT_FALSE(CompoundFile::Open(withRecord([](auto& record) { record.left = 1; })));
   EXPECT_FALSE(CompoundFile::Open(withRecord([](auto& record) { record.right = 99; })));
-  EXPECT_FALSE(CompoundFile::Open(withRecord([](auto& record) { record.size = 0xFFFFFFF0; }))->ReadStream(u"a"));
-  EXPECT_TRUE(CompoundFile::Open(withRecord([](auto& record) { record.size += uint64_t{7} << 32; }))->ReadStream(u"a"));
+  EXPECT_FALSE(
+      CompoundFile::Open(withRecord([](auto& record) { record.size = 0xFFFFFFF0; }))->ReadStream(u"a"));
+  EXPECT_TRUE(CompoundFile::Open(withRecord([](auto& record) {
+                record.size += uint64_t{7} << 32;
+              }))->ReadStream(u"a"));
 }
 
 }  // namespace

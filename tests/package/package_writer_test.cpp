@@ -25,7 +25,8 @@ class PackageWriter : public ::testing::Test {
   }
 
   CDoxPackage package_;
-  CDoxPackagePart& main_ = package_.AddPart(u"/word/document.xml", ContentType::kDocument, Ns::w, El::document);
+  CDoxPackagePart& main_ =
+      package_.AddPart(u"/word/document.xml", ContentType::kDocument, Ns::w, El::document);
   Bytes archive_;
 };
 
@@ -35,15 +36,18 @@ TEST_F(PackageWriter, EveryPartIsDeclaredOnce) {
   package_.AddDataPart(u"/c.xml", ContentType::kTextXml, AsBytes("<c/>"));
   EXPECT_TRUE(package_.AddImageExtension(u"web"));
   EXPECT_TRUE(package_.AddImageExtension(u"web"));
-  for (const auto unsafe : {u"", u"xml", u"bin", u"rels", u"..", u"a/b", u"muchtoolong"}) EXPECT_FALSE(package_.AddImageExtension(unsafe));
+  for (const auto unsafe : {u"", u"xml", u"bin", u"rels", u"..", u"a/b", u"muchtoolong"})
+    EXPECT_FALSE(package_.AddImageExtension(unsafe));
 
-  EXPECT_EQ(Listed(u"[Content_Types].xml", At::Extension), "rels xml jpeg jpg bmp gif png tiff tif wmf emf wdp jxr dds heic web bin");
+  EXPECT_EQ(Listed(u"[Content_Types].xml", At::Extension),
+            "rels xml jpeg jpg bmp gif png tiff tif wmf emf wdp jxr dds heic web bin");
   EXPECT_EQ(Listed(u"[Content_Types].xml", At::PartName), "/word/document.xml /word/media/b.pct /c.xml");
 }
 
 TEST_F(PackageWriter, TargetsAreNamedFromTheirSource) {
   main_.Finish();
-  const uint32_t number = main_.AddRelation(PackageUri(u"/word/media/my image.png"), RelationshipType::kImage);
+  const uint32_t number =
+      main_.AddRelation(PackageUri(u"/word/media/my image.png"), RelationshipType::kImage);
   main_.AddRelation(PackageUri(u"/word/again.png"), RelationshipType::kImage, number);
   main_.AddRelation(PackageUri(u"/customXML/a.xml"), RelationshipType::kCustomXml);
   for (const auto link : {u"server/page.htm", u"C:\\docs\\a.docx", u"a.png", u"https://h/a"}) {
@@ -52,14 +56,16 @@ TEST_F(PackageWriter, TargetsAreNamedFromTheirSource) {
 
   EXPECT_EQ(Listed(u"_rels/.rels", At::Target), "word/document.xml");
   EXPECT_EQ(Listed(u"word/_rels/document.xml.rels", At::Target),
-            "media/my%20image.png /customXML/a.xml http://server/page.htm file:///C:\\docs\\a.docx a.png https://h/a");
+            "media/my%20image.png /customXML/a.xml http://server/page.htm file:///C:\\docs\\a.docx a.png "
+            "https://h/a");
   EXPECT_EQ(Listed(u"word/_rels/document.xml.rels", At::TargetMode), "External External External External");
   EXPECT_EQ(FormatRelationshipId(1), u"rId00001");
   EXPECT_EQ(FormatRelationshipId(123456), u"rId123456");
 }
 
 TEST_F(PackageWriter, APackageThatWouldBeInvalidFailsInsteadOfComingOutEmpty) {
-  EXPECT_EQ(test::ErrorOf([&] { package_.AddDataPart(u"/a.png", ContentType::kPng, {}); }), ErrorCode::kFailure);
+  EXPECT_EQ(test::ErrorOf([&] { package_.AddDataPart(u"/a.png", ContentType::kPng, {}); }),
+            ErrorCode::kFailure);
   EXPECT_EQ(test::ErrorOf([] { CDoxPackage().Save(); }), ErrorCode::kFailure);
   package_.AddPart(u"/word/document.xml", ContentType::kStyles, Ns::w, El::styles);
   EXPECT_EQ(test::ErrorOf([&] { package_.Save(); }), ErrorCode::kFailure);

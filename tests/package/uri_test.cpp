@@ -23,7 +23,8 @@ TEST(Uri, TextsGetOneNormalForm) {
       {u"file://LocalHost/C|a%20b", UriKind::kAbsolute, "file:///C:/a%20b", "", "C:/a%20b", ""},
       {u"file://localhost2/x", UriKind::kAbsolute, "file://///localhost2/x", "", "//localhost2/x", ""},
       {u"file:", UriKind::kAbsolute, "file://///", "", "//", ""},
-      {u"HTTP://Host:8080/a?q/r#f", UriKind::kAbsolute, "HTTP://Host:8080/a?q/r#f", "Host:8080", "a", "?q/r#f"},
+      {u"HTTP://Host:8080/a?q/r#f", UriKind::kAbsolute, "HTTP://Host:8080/a?q/r#f", "Host:8080", "a",
+       "?q/r#f"},
       {u"http://h?", UriKind::kAbsolute, "http://h", "h", "", ""},
       {u"urn:x", UriKind::kAbsolute, "urn:x", "", "", ""},
       {u"..\\a b.doc", UriKind::kRelative, "../a b.doc", "", "../a b.doc", ""},
@@ -44,7 +45,8 @@ TEST(Uri, LocationsEndInAFolder) {
   EXPECT_EQ(ParseUri(u"http://h/dir/file.htm?q#f", UriForm::kContainingFolder).text, u"http://h/dir/");
   EXPECT_EQ(ParseUri(u"http://h/dir/file.htm", UriForm::kFolder).text, u"http://h/dir/file.htm/");
   EXPECT_EQ(ParseUri(u"C:\\C#\\docs", UriForm::kFolder).text, u"C:/C#/docs/");
-  EXPECT_EQ(ToHostPath(ParseUri(u"file:///C:/my%20docs/a.docx", UriForm::kContainingFolder)), u"C:\\my docs\\");
+  EXPECT_EQ(ToHostPath(ParseUri(u"file:///C:/my%20docs/a.docx", UriForm::kContainingFolder)),
+            u"C:\\my docs\\");
   EXPECT_FALSE(ParseUri(u"urn:x", UriForm::kFolder).IsUsable());
   EXPECT_FALSE(ParseUri(u"docs/a", UriForm::kFolder).IsUsable());
 }
@@ -73,8 +75,9 @@ TEST(Uri, LinksResolveAgainstTheDocumentFolder) {
 
 TEST(Uri, DotSegmentsGoUnlessNothingStandsBeforeThem) {
   const std::pair<std::u16string_view, std::string_view> cases[] = {
-      {u"/a/b/../c/./d", "/a/c/d"}, {u"/a/b/..", "/a/"},    {u"/a/.", "/a/"},   {u"/../a", "/../a"},
-      {u"/a/../../b", "/../b"},     {u"/../../a/../b", "/../../b"}, {u"a/../b", "a/../b"}, {u"/a//../b", "/a/b"},
+      {u"/a/b/../c/./d", "/a/c/d"}, {u"/a/b/..", "/a/"},      {u"/a/.", "/a/"},
+      {u"/../a", "/../a"},          {u"/a/../../b", "/../b"}, {u"/../../a/../b", "/../../b"},
+      {u"a/../b", "a/../b"},        {u"/a//../b", "/a/b"},
   };
   for (const auto& [path, expected] : cases) EXPECT_EQ(ToUtf8(RemoveDotSegments(path)), expected);
 }

@@ -44,7 +44,8 @@ Bytes Archive(std::vector<RawEntry> entries) {
     out.U8('a');
     out.Raw(entry.data);
   }
-  zip::EndRecord end{.entryCount = static_cast<uint16_t>(entries.size()), .directoryOffset = static_cast<uint32_t>(out.Position())};
+  zip::EndRecord end{.entryCount = static_cast<uint16_t>(entries.size()),
+                     .directoryOffset = static_cast<uint32_t>(out.Position())};
   for (const RawEntry& entry : entries) {
     entry.central.Write(out);
     out.U8('a');
@@ -81,7 +82,8 @@ TEST(Zip, WrittenEntriesAreSortedAndReadBack) {
 TEST(Zip, MoreEntriesThanTheEndRecordCanCountFail) {
   ZipWriter writer;
   for (char32_t i = 0; i <= 0xFFFF; ++i) {
-    writer.AddPart(std::u16string{static_cast<char16_t>(u'0' + i / 256), static_cast<char16_t>(u'0' + i % 256)}, {});
+    writer.AddPart(
+        std::u16string{static_cast<char16_t>(u'0' + i / 256), static_cast<char16_t>(u'0' + i % 256)}, {});
   }
   EXPECT_EQ(test::ErrorOf([&] { writer.Save(); }), ErrorCode::kFailure);
 }

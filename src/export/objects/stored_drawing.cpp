@@ -1,0 +1,63 @@
+#include "export/objects/stored_drawing.h"
+
+#include "core/error.h"
+#include "core/measures.h"
+#include "core/text.h"
+
+namespace nq::exp {
+namespace {
+
+/// The first child of this name in any namespace, else `parent` itself.
+xml::Node DescendIfPresent(xml::Node parent, El name) {
+  for (const xml::Node child : parent.Children()) {
+    if (child.Name() == name) return child;
+  }
+  return parent;
+}
+
+int32_t ReadCanvasLineWidth(xml::Node canvas) {
+  const xml::Node line = DescendIfPresent(DescendIfPresent(canvas, El::whole), El::ln);
+  return ParseLineWidth(line.Get(At::w).value_or(u"")).value_or(0);
+}
+
+StoredGeometry ReadShapeTransform(xml::Node shape) {
+  const xml::Node transform = DescendIfPresent(DescendIfPresent(shape, El::spPr), El::xfrm);
+  const xml::Node offset = DescendIfPresent(transform, El::off);
+  const xml::Node extent = DescendIfPresent(transform, El::ext);
+  return {
+      .x = ParseCoordinate(offset.Get(At::x).value_or(u"")).value_or(0),
+      .y = ParseCoordinate(offset.Get(At::y).value_or(u"")).value_or(0),
+      .cx = ParsePositiveCoordinate(extent.Get(At::cx).value_or(u"")),
+      .cy = ParsePositiveCoordinate(extent.Get(At::cy).value_or(u"")),
+  };
+}
+
+}  // namespace
+
+std::optional<StoredDrawing> StoredDrawing::LoadStoredDrawingXml(ByteView xml) try {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::string_view text = AsChars(xml);
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  StoredDrawing drawing(CDoxDomTree::Parse(UpToNul(FromUtf8(text))));
+
+  const xml::Node object = drawing.Object();
+  if (drawing.tree_.Root().Name() != El::document || !object || object.Namespace() != Ns::strictWp)
+    return std::nullopt;
+  if (object.Name() != El::wsp && object.Name() != El::wgp && object.Name() != El::wpc) return std::nullopt;
+  return drawing;
+} catch (const exception& error) {
+  if (error.Code() != ErrorCode::kCorrupt) throw;
+  return std::nullopt;
+}
+
+Ns StoredDrawing::WordNamespace() const {
+  if (Object().Name() == El::wsp) return Ns::wps;
+  return Object().Name() == El::wgp ? Ns::wpg : Ns::wpc;
+}
+
+StoredGeometry StoredDrawing::Geometry() const {
+  if (Object().Name() == El::wsp) return ReadShapeTransform(Object());
+  return {.lineWidth = Object().Name() == El::wpc ? ReadCanvasLineWidth(Object()) : 0};
+}
+
+}  // namespace nq::exp
