@@ -47,7 +47,7 @@ class CStringPool {
  private:
   std::vector<std::u16string> strings_;
   TextMap<uint32_t> ids_;
-  TextMap<uint32_t> nextSuffix_;
+  TextMap<uint32_t> lastSuffixes_;  // Where AddUnique stopped for each base.
   uint64_t byteTotal_ = 0;
 };
 

@@ -62,7 +62,8 @@ std::u16string FromUtf8(std::string_view text);
 size_t DecodeUtf8(std::string_view text, char16_t* out);
 /// A lone surrogate gives U+FFFD.
 std::string ToUtf8(std::u16string_view text);
-void AppendUtf8(char32_t codePoint, std::string& out);
+/// Writes one to four bytes and returns their number.
+size_t EncodeUtf8(char32_t codePoint, char* out);
 constexpr char32_t CombineSurrogates(char16_t high, char16_t low) {
   return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
 }

@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "core/bytes.h"
 #include "core/names.h"
@@ -18,7 +19,11 @@ struct QualifiedName {
   NameCode code;
   uint32_t number;  ///< Counts the document's distinct names from 0.
   Spelling spelling;
+  bool isSpeltAsInTables;
 };
+
+/// The prefix, which may be empty, and the local name.
+std::pair<std::string_view, std::string_view> SplitQualifiedName(std::string_view name);
 
 /// Namespace declarations arrive among the attributes, in the namespace Ns::xmlns.
 struct SaxAttribute {

@@ -45,17 +45,23 @@ class TextArena {
   size_t room_ = 0;
 };
 
+struct NameParts {
+  std::string_view prefix;
+  std::string_view local;
+  std::string_view uri;
+};
+
 /// A name as a document wrote it, where the name tables would not give it back.
 struct Spelling {
-  std::string qualified;
-  size_t prefixLength = 0;
-  std::shared_ptr<const std::string> uri;
+  std::string prefix;
+  std::string local;
+  std::shared_ptr<const std::string> uri;  ///< Null without a namespace.
 
-  std::string_view Prefix() const { return std::string_view(qualified).substr(0, prefixLength); }
-  std::string_view Local() const {
-    return std::string_view(qualified).substr(prefixLength ? prefixLength + 1 : 0);
-  }
+  NameParts Parts() const { return {prefix, local, uri ? std::string_view(*uri) : std::string_view()}; }
 };
+
+/// The name of every namespace declaration. Its spelling is "xmlns" with the declared prefix as local name.
+inline constexpr NameCode kDeclarationCode = Code(Ns::xmlns, At::xmlns);
 
 /// An attribute, a namespace declaration or an element's text.
 struct ValueRecord {
@@ -89,6 +95,10 @@ struct Storage {
 
   Index AddNode(Index parent, NameCode code, Index spelling);
   Index AddValue(NameCode code, Index spelling, const Value& value);
+  Index AddSpelling(Spelling spelling);
+
+  NameParts NameOf(const NodeRecord& element) const;
+  NameParts NameOf(const ValueRecord& attribute) const;
 
   /// The first element among `node` and its later siblings.
   Index SkipText(Index node) const {

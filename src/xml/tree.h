@@ -99,10 +99,12 @@ class Node {
   bool RemoveEmptyElement() const;
 
  private:
-  friend class Serializer;
+  friend std::u16string ToXmlText(Node element);
+  friend std::u16string CaptureXmlText(Node element, El stop);
 
   NodeRecord& Record() const { return storage_->nodes[index_]; }
   void SetSpelled(NameCode code, Index spelling, const Value& value) const;
+  void AppendText(std::u16string& out) const;
 
   Storage* storage_ = nullptr;
   Index index_ = kNone;
@@ -169,6 +171,10 @@ namespace xml {
 
 /// The element and all inside it, without an XML declaration or indentation, as the host stores XML.
 std::u16string ToXmlText(Node element);
+
+/// The same for a part of a larger document, in transitional namespaces: in place of its attributes the element
+/// has all namespace declarations in scope, and its children end before the first one named `stop`.
+std::u16string CaptureXmlText(Node element, El stop);
 
 }  // namespace xml
 }  // namespace nq

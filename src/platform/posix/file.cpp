@@ -1,0 +1,39 @@
+#include "platform/file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace nq::platform {
+namespace {
+
+template <class Byte, class Transfer>
+bool TransferFully(FileHandle file, std::span<Byte> bytes, Transfer transfer) {
+  while (!bytes.empty()) {
+    const ssize_t count = transfer(static_cast<int>(file), bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    bytes = bytes.subspan(count);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<uint64_t> RemainingFileSize(FileHandle file) {
+  struct stat status {};
+  const off_t position = lseek(static_cast<int>(file), 0, SEEK_CUR);
+  if (position < 0 || fstat(static_cast<int>(file), &status) != 0) return std::nullopt;
+  return status.st_size > position ? status.st_size - position : 0;
+}
+
+bool ReadFileFully(FileHandle file, std::span<uint8_t> buffer) { return TransferFully(file, buffer, read); }
+bool WriteFileFully(FileHandle file, std::span<const uint8_t> bytes) { return TransferFully(file, bytes, write); }
+
+bool CutFile(FileHandle file) {
+  const off_t position = lseek(static_cast<int>(file), 0, SEEK_CUR);
+  return position >= 0 && ftruncate(static_cast<int>(file), position) == 0;
+}
+
+}  // namespace nq::platform

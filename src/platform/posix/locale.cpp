@@ -1,0 +1,155 @@
+#include "platform/locale.h"
+
+#include <unicode/udat.h>
+#include <unicode/uloc.h>
+#include <unicode/unum.h>
+
+#include <algorithm>
+#include <array>
+
+namespace nq::platform {
+namespace {
+
+constexpr uint32_t kEnglishLcid = 0x409;
+
+using IcuLocale = std::array<char, ULOC_FULLNAME_CAPACITY>;
+
+/// Empty for a number that ICU does not know.
+IcuLocale LocaleOfLcid(uint32_t lcid) {
+  IcuLocale locale{};
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_getLocaleForLCID(lcid == kSystemDefaultLcid ? UserDefaultLcid() : lcid, locale.data(), locale.size() - 1, &status);
+  return U_SUCCESS(status) ? locale : IcuLocale{};
+}
+
+/// ICU's pattern for a run of `count` equal letters of a Windows date picture; empty for any other character.
+std::u16string PatternOfField(char16_t letter, size_t count) {
+  switch (letter) {
+    case u'd': return count <= 2 ? std::u16string(count, u'd') : std::u16string(std::min<size_t>(count, 4), u'E');
+    case u'M': return std::u16string(std::min<size_t>(count, 4), u'M');
+    case u'y': return count <= 2 ? u"yy" : u"yyyy";
+    case u'g': return u"G";
+    default: return {};
+  }
+}
+
+/// Windows copies letters that are no field, where ICU would want them quoted.
+std::u16string PatternOfPicture(std::u16string_view picture) {
+  std::u16string pattern;
+  std::u16string literal;
+  const auto flushLiteral = [&] {
+    if (!literal.empty()) pattern += literal.find_first_not_of(u'\'') == literal.npos ? literal : u'\'' + literal + u'\'';
+    literal.clear();
+  };
+  bool quoted = false;
+  while (!picture.empty()) {
+    const char16_t c = picture.front();
+    size_t count = 1;
+    if (picture.starts_with(u"''")) {
+      literal += u"''";
+      count = 2;
+    } else if (c == u'\'') {
+      quoted = !quoted;
+    } else if (quoted || PatternOfField(c, 1).empty()) {
+      literal += c;
+    } else {
+      count = std::min(picture.find_first_not_of(c), picture.size());
+      flushLiteral();
+      pattern += PatternOfField(c, count);
+    }
+    picture.remove_prefix(count);
+  }
+  flushLiteral();
+  return pattern;
+}
+
+icu::LocalUDateFormatPointer OpenDateFormat(const IcuLocale& locale, std::u16string_view picture, UErrorCode& status) {
+  icu::LocalUDateFormatPointer format(udat_open(UDAT_NONE, UDAT_SHORT, locale.data(), u"UTC", -1, nullptr, 0, &status));
+  if (U_FAILURE(status)) return format;
+  std::u16string pattern = PatternOfPicture(picture);
+  if (picture.empty()) {
+    // Windows' short dates spell out the century.
+    pattern.resize(64);
+    pattern.resize(udat_toPattern(format.getAlias(), false, pattern.data(), static_cast<int32_t>(pattern.size()), &status));
+    if (const size_t year = pattern.find(u"yy"); year != pattern.npos) pattern.insert(year, u"yy");
+  }
+  udat_applyPattern(format.getAlias(), false, pattern.data(), static_cast<int32_t>(pattern.size()));
+  return format;
+}
+
+}  // namespace
+
+uint32_t UserDefaultLcid() {
+  static const uint32_t lcid = uloc_getLCID(uloc_getDefault());
+  return lcid != 0 ? lcid : kEnglishLcid;
+}
+
+uint32_t LanguageTagToLcid(std::u16string_view tag) {
+  IcuLocale ascii{};
+  if (tag.size() >= ascii.size() || std::any_of(tag.begin(), tag.end(), [](char16_t c) { return c >= 0x80; })) return 0;
+  std::copy(tag.begin(), tag.end(), ascii.begin());
+
+  IcuLocale locale{};
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t parsed = 0;
+  uloc_forLanguageTag(ascii.data(), locale.data(), locale.size() - 1, &parsed, &status);
+  return U_SUCCESS(status) && parsed == static_cast<int32_t>(tag.size()) ? uloc_getLCID(locale.data()) : 0;
+}
+
+std::optional<std::u16string> LcidToLanguageTag(uint32_t lcid) {
+  const IcuLocale locale = LocaleOfLcid(lcid);
+  IcuLocale tag{};
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_toLanguageTag(locale.data(), tag.data(), tag.size() - 1, false, &status);
+  // A sort order, which ICU appends as an extension, is no part of the language.
+  std::string_view language(tag.data());
+  language = language.substr(0, language.find("-u-"));
+  if (locale.front() == '\0' || U_FAILURE(status) || language == "und") return std::nullopt;
+  return std::u16string(language.begin(), language.end());
+}
+
+RtlScript RtlScriptOfLanguage(uint32_t lcid) {
+  IcuLocale completed{};
+  IcuLocale script{};
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_addLikelySubtags(LocaleOfLcid(lcid).data(), completed.data(), completed.size() - 1, &status);
+  uloc_getScript(completed.data(), script.data(), script.size() - 1, &status);
+  if (std::string_view(script.data()) == "Hebr") return RtlScript::kHebrew;
+  return std::string_view(script.data()) == "Arab" ? RtlScript::kArabic : RtlScript::kNone;
+}
+
+NumberSeparators UserNumberSeparators() {
+  NumberSeparators separators;
+  // Loading a number format takes longer than converting a page, and the defaults are those of English.
+  if (UserDefaultLcid() == kEnglishLcid) return separators;
+
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::LocalUNumberFormatPointer format(unum_open(UNUM_DECIMAL, nullptr, 0, nullptr, nullptr, &status));
+  const auto read = [&](UNumberFormatSymbol symbol, char16_t& separator) {
+    std::array<char16_t, 8> text{};
+    if (unum_getSymbol(format.getAlias(), symbol, text.data(), text.size(), &status) > 0) separator = text.front();
+  };
+  read(UNUM_DECIMAL_SEPARATOR_SYMBOL, separators.decimal);
+  read(UNUM_GROUPING_SEPARATOR_SYMBOL, separators.thousands);
+  separators.list = separators.decimal == u',' ? u';' : u',';
+  return separators;
+}
+
+std::optional<std::u16string> FormatDate(uint32_t lcid, const CalendarTime& date, std::u16string_view picture) {
+  constexpr size_t kLongestDate = 255;
+  const IcuLocale locale = LocaleOfLcid(lcid);
+  const std::optional<FileTime> time = ToFileTime(date);
+  if (locale.front() == '\0' || !time) return std::nullopt;
+
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::LocalUDateFormatPointer format = OpenDateFormat(locale, picture, status);
+  const auto sinceEpoch = static_cast<int64_t>(*time - *ToFileTime({.year = 1970}));
+  const UDate milliseconds = static_cast<double>(sinceEpoch) / kFileTimeUnitsPerSecond * 1000;
+  std::u16string text(kLongestDate, u'\0');
+  const int32_t length = udat_format(format.getAlias(), milliseconds, text.data(), kLongestDate, nullptr, &status);
+  if (U_FAILURE(status)) return std::nullopt;
+  text.resize(length);
+  return text;
+}
+
+}  // namespace nq::platform

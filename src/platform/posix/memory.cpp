@@ -1,0 +1,64 @@
+#include "platform/memory.h"
+
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace nq::platform {
+namespace {
+
+/// Stands in front of a block's bytes; its address is the handle.
+struct alignas(std::max_align_t) BlockHeader {
+  size_t size;
+};
+
+enum class Access { kRead, kWrite };
+
+/// How many bytes from `address` on allow the access, by the process's memory map. Stops at the end of the
+/// first mapping that brings the count to `enough`.
+size_t AccessibleBytes(const void* address, Access access, size_t enough) {
+  const std::unique_ptr<FILE, int (*)(FILE*)> map(std::fopen("/proc/self/maps", "re"), std::fclose);
+  // A sandbox may hide the map. Refusing every pointer there would help nobody.
+  if (!map) return address ? enough : 0;
+
+  const auto start = reinterpret_cast<uintptr_t>(address);
+  uintptr_t reached = start;
+  uintptr_t first = 0;
+  uintptr_t end = 0;
+  char rights[5] = {};
+  while (reached - start < enough && std::fscanf(map.get(), "%" SCNxPTR "-%" SCNxPTR " %4s%*[^\n]", &first, &end, rights) == 3) {
+    if (end <= reached) continue;
+    if (first > reached || rights[0] != 'r' || (access == Access::kWrite && rights[1] != 'w')) break;
+    reached = end;
+  }
+  return reached - start;
+}
+
+}  // namespace
+
+BlockHandle AllocateBlock(size_t size) {
+  if (size > PTRDIFF_MAX - sizeof(BlockHeader)) return nullptr;
+  void* memory = ::operator new(sizeof(BlockHeader) + size, std::nothrow);
+  if (!memory) return nullptr;
+  auto* header = new (memory) BlockHeader{size};
+  std::memset(LockBlock(header), 0, size);
+  return header;
+}
+
+void FreeBlock(BlockHandle block) { ::operator delete(block); }
+void* LockBlock(BlockHandle block) { return block ? static_cast<BlockHeader*>(block) + 1 : nullptr; }
+void UnlockBlock(BlockHandle) {}
+size_t BlockSize(BlockHandle block) { return block ? static_cast<BlockHeader*>(block)->size : 0; }
+
+bool IsBadReadMemory(const void* address, size_t count) { return AccessibleBytes(address, Access::kRead, count) < count; }
+bool IsBadWriteMemory(const void* address, size_t count) { return AccessibleBytes(address, Access::kWrite, count) < count; }
+size_t GetReadableRegionSize(const void* address) { return AccessibleBytes(address, Access::kRead, sizeof(char16_t)); }
+
+void WipeMemory(void* address, size_t count) {
+  if (count > 0) explicit_bzero(address, count);
+}
+
+}  // namespace nq::platform
