@@ -94,6 +94,8 @@ class Node {
 
   /// Takes the element out of its parent.
   void Remove() const;
+  /// Puts the children of the element in its place.
+  void Unwrap() const;
   /// Removes an element without child elements, whatever attributes or text it has, and says so. A root
   /// stays.
   bool RemoveEmptyElement() const;

@@ -144,7 +144,7 @@ void LayOutTables(std::vector<CTable>& tables) {
 
 Sides<CellBorder> ExportTableCell::Borders() const {
   const auto border = [](int16_t twips, Color color) {
-    return twips > 0 ? CellBorder{static_cast<uint32_t>(twips), color} : CellBorder{};
+    return twips > 0 ? CellBorder{static_cast<uint16_t>(twips), color} : CellBorder{};
   };
   const Sides<int16_t>& widths = cellFormat.borderWidths;
   const Sides<Color>& colors = cellFormat.borderColors;

@@ -14,7 +14,7 @@
 namespace nq::exp {
 
 struct CellBorder {
-  uint32_t width = 0;  // twips; 0 for none
+  uint16_t width = 0;  // twips; 0 for none
   Color color = Color::kAutoText;
 };
 

@@ -1,0 +1,63 @@
+// Writes the runs of a paragraph: text, breaks, and the marks of tracked changes around them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "export/engine/export_context.h"
+#include "export/format/character_values.h"
+#include "export/model/story_runs.h"
+#include "xml/tree.h"
+
+namespace nq::exp {
+
+/// Adds the w:ins and the w:del of a paragraph mark or a table row.
+void WriteRevisionMarks(xml::Node properties, const Revision& revision, DocumentIds& ids);
+
+/// Text is collected until something else is written or the format changes, and then becomes one run.
+class RunWriter {
+ public:
+  explicit RunWriter(ExportContext& context) : context_(context) {}
+
+  void BeginBlock(const HostTextBlock& block);
+  void BeginParagraph(xml::Node paragraph, const ExportStyleEntry* style);
+  CharacterValues CharacterValuesOfRun(const HostRunRecord& run) const;
+
+  void LoadRun(const ExportRun& run);
+  /// After the last run, the end of the story keeps its format, but is no tracked change.
+  void LeaveRuns();
+  const Revision& CurrentRevision() const { return revision_; }
+
+  /// The paragraph, or the content control within it, with all text so far written.
+  xml::Node RunContainer();
+  void SetRunContainer(xml::Node container);
+
+  /// Objects are not written here; their characters are dropped like all that mean nothing to Word.
+  void WriteText(std::u16string_view text);
+  /// Returns the run that it made; null when no text was waiting.
+  xml::Node FlushText();
+
+  xml::Node BeginRun() { return BeginRun(RunContainer(), revision_); }
+  xml::Node BeginRun(xml::Node container, const Revision& revision);
+  /// Adds the w:rPr of the paragraph's mark.
+  void WriteParagraphMark(xml::Node pPr, const Revision& revision);
+
+ private:
+  xml::Node AddToRun(El name);
+  void WriteFormat(xml::Node rPr);
+
+  ExportContext& context_;
+  const HostTextBlock* block_ = nullptr;
+  BlockFontMap fonts_;
+  xml::Node container_;
+  const ExportStyleEntry* paragraphStyle_ = nullptr;
+  const ExportStyleEntry* characterStyle_ = nullptr;
+  CharacterValues characters_;
+  Revision revision_;
+  std::u16string pendingText_;
+};
+
+/// Adds an element such as w:t whose blanks at either end count.
+void WritePreservedText(xml::Node parent, Ns ns, El name, std::u16string_view text);
+
+}  // namespace nq::exp

@@ -1,0 +1,123 @@
+#include "export/engine/story_writer.h"
+
+#include "export/engine/story_state.h"
+#include "export/engine/table_writer.h"
+#include "export/engine/text_walker.h"
+
+namespace nq::exp {
+namespace {
+
+/// Writes the paragraphs of a block, and what stands around and between them.
+class BlockWriter {
+ public:
+  BlockWriter(const HostBlockView& view, StoryState& out)
+      : out_(out),
+        sections_(out.story.sections ? &out.story.sections->blocks[view.index] : nullptr),
+        block_(BuildStoryBlock(out.story.blocks, view,
+                               sections_ ? sections_->ends : std::span<const SectionEnd>())),
+        sectionEnds_(block_.sectionEnds),
+        text_(block_, out),
+        tables_(block_, out.context.ids, out.containers, out.paragraphs, out.markers, out.controls) {}
+
+  void Write() {
+    const HostBlockView& view = block_.view;
+    out_.runs.BeginBlock(view);
+    out_.controls.BeginBlock(block_);
+    out_.markers.WriteBlockMarkersUpTo(view.storyOffset);
+
+    // The end of a block is no paragraph of its own unless the story ends there.
+    std::span<const HostParagraphRecord> paragraphs = view.paragraphs;
+    if (!view.isLast && paragraphs.size() > 1 && paragraphs.back().first > view.Length()) {
+      paragraphs = paragraphs.first(paragraphs.size() - 1);
+    }
+    for (const HostParagraphRecord& paragraph : paragraphs) {
+      WriteParagraph(paragraph);
+      if (&paragraph == &paragraphs.back()) text_.EndFieldUnlessContinued();
+      WriteAfterParagraph(paragraph.last);
+    }
+    tables_.CloseAllTables();
+    WriteSectionBreaksUpTo(UINT32_MAX);
+    if (view.isLast && !block_.tables.empty() && block_.tables.back().Last() > view.Length()) {
+      out_.paragraphs.WriteDefaultParagraph(out_.containers.Current(), TextWidth());
+    }
+  }
+
+ private:
+  void WriteParagraph(const HostParagraphRecord& paragraph) {
+    out_.paragraphs.LoadParagraph(block_.view, paragraph);
+    tables_.OpenTablesAt(text_.Position());
+    while (tables_.NextTableStart() <= paragraph.last) {
+      WriteTextBeforeTable(tables_.NextTableStart());
+      tables_.OpenTablesAt(text_.Position());
+    }
+    const xml::Node pPr = BeginParagraph(paragraph.last);
+    text_.WriteCharactersBefore(paragraph.last);
+    text_.PassParagraphMark();
+    EndParagraph(pPr);
+  }
+
+  /// The host lets a table begin in the middle of a paragraph, usually after a line break. In the package the
+  /// text before it is a paragraph of its own, whose end replaces that break.
+  void WriteTextBeforeTable(uint32_t tableStart) {
+    const xml::Node pPr = BeginParagraph(tableStart - 1);
+    const bool endsInBreak = block_.view.CharAt(tableStart - 1) == host_char::kLineBreak;
+    text_.WriteCharactersBefore(endsInBreak ? tableStart - 1 : tableStart);
+    if (endsInBreak) text_.PassParagraphMark();
+    EndParagraph(pPr);
+  }
+
+  xml::Node BeginParagraph(uint32_t last) {
+    const xml::Node pPr = out_.paragraphs.BeginParagraph(out_.containers.Current(), TextWidth());
+    out_.markers.WriteBookmarkPointsAt(text_.StoryPosition());
+    out_.story.objects.WriteAnchoredObjects(block_.view, last, pPr.Parent(), out_);
+    return pPr;
+  }
+
+  void EndParagraph(xml::Node pPr) {
+    out_.runs.FlushText();
+    out_.runs.WriteParagraphMark(pPr, out_.runs.CurrentRevision());
+    out_.controls.EndRunContentControl();
+  }
+
+  void WriteAfterParagraph(uint32_t last) {
+    out_.controls.EndBlockContentControl(last);
+    tables_.CloseCellsAt(last);
+    WriteSectionBreaksUpTo(last);
+    out_.markers.WriteBlockMarkersUpTo(text_.StoryPosition());
+  }
+
+  void WriteSectionBreaksUpTo(uint32_t last) {
+    for (; !sectionEnds_.empty() && sectionEnds_.front().last <= last;
+         sectionEnds_ = sectionEnds_.subspan(1)) {
+      const size_t section = sectionEnds_.front().section;
+      const xml::Node pPr = out_.containers.Story().AddWord(El::p).AddWord(El::pPr);
+      if (out_.containers.CurrentKind() == Container::kStory)
+        out_.paragraphs.WriteSectionBreakProps(pPr, TextWidth());
+      WriteSectionProperties(pPr, out_.story.sections->list[section], out_.story.headerRelations[section]);
+    }
+  }
+
+  int64_t TextWidth() const {
+    if (const std::optional<int64_t> width = tables_.CellTextWidth()) return *width;
+    if (!sections_) return out_.story.textWidth;
+    const size_t section = sectionEnds_.empty() ? sections_->rest : sectionEnds_.front().section;
+    return out_.story.sections->list[section].page.TextWidth();
+  }
+
+  StoryState& out_;
+  const BlockSections* sections_;
+  StoryBlock block_;
+  std::span<const SectionEnd> sectionEnds_;  // those still to come
+  TextWalker text_;
+  TableWriter tables_;
+};
+
+}  // namespace
+
+void WriteStoryBody(const Story& story, ExportContext& context, xml::Node container) {
+  StoryState out(story, context, container);
+  for (const HostBlockView& view : story.blocks) BlockWriter(view, out).Write();
+  out.markers.WriteRemainingMarkers();
+}
+
+}  // namespace nq::exp
