@@ -1,6 +1,8 @@
 // One value for each side of a rectangle: margins, borders, distances.
 #pragma once
 
+#include "core/numbers.h"
+
 namespace nq {
 
 template <typename T>
@@ -14,5 +16,11 @@ struct Sides {
 
   bool operator==(const Sides&) const = default;
 };
+
+template <typename To, typename From>
+constexpr Sides<To> SaturateSides(const Sides<From>& sides) {
+  return {Saturate<To>(sides.left), Saturate<To>(sides.top), Saturate<To>(sides.right),
+          Saturate<To>(sides.bottom)};
+}
 
 }  // namespace nq

@@ -28,7 +28,7 @@ struct AnchoredShape {
 };
 
 struct TBlock : HostTextBlock {
-  /// What still has to become `objects` and `anchoredObjects`, in text order.
+  /// What becomes `objects` and `anchoredObjects` when the story is finalised, in text order.
   std::vector<InlineObject> pendingObjects;
   std::vector<AnchoredShape> pendingShapes;
 

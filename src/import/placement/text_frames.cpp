@@ -1,0 +1,88 @@
+#include "import/placement/text_frames.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/measures.h"
+#include "platform/display.h"
+
+namespace nq {
+namespace {
+
+/// The room for text along one axis of a frame, and by how much the frame must still grow there.
+struct FrameRoom {
+  int64_t inner = 0;
+  int64_t growth = 0;
+
+  FrameRoom(int64_t outer, int64_t taken)
+      : inner(std::max<int64_t>(outer - taken, 0)), growth(std::max<int64_t>(taken - outer, 0)) {}
+
+  void Require(int64_t needed) { growth += std::max<int64_t>(needed - inner, 0); }
+
+  void Grow(int32_t& edge, int32_t& distance) {
+    if (growth == 0) return;
+    edge = Saturate<int32_t>(edge + growth);
+    distance = Saturate<int32_t>(std::max<int64_t>(distance - growth, 0));
+    inner += std::exchange(growth, 0);
+  }
+};
+
+/// The host draws a pixel at each side of a frame even when it has no border.
+int64_t FrameBorderRoom(const CFIShape& node) {
+  const int64_t twoPixels = 2 * kTwipsPerInch / platform::GetScreenDpi().x;
+  return std::max(twoPixels, node.hasLine ? 2 * int64_t{node.lineWidth} : 0);
+}
+
+}  // namespace
+
+TextFrameMaker::TextFrameMaker(const CDocData& document, HostWindow window) : window_(window) {
+  // Every frame repeats the styles. Of the document's strings it needs only theirs.
+  styleData_.styles = document.styles;
+  for (HostStyleRecord& style : styleData_.styles) {
+    HostParaNumbering& list = style.paragraph.numbering;
+    for (uint32_t* id : {&list.textBefore, &list.textAfter, &list.bulletFont}) {
+      *id = styleData_.strings.Add(document.strings.Get(*id));
+    }
+  }
+}
+
+CDocData TextFrameMaker::CreateTextFrameDocData(const CFIShape& node) const {
+  CDocData data = styleData_;
+  data.margins = SaturateSides<int16_t>(node.insets);
+  if (node.fillColor && IsRgb(*node.fillColor)) data.background = *node.fillColor;
+  if (node.hasLine) data.borderWidth = Saturate<uint16_t>(node.lineWidth);
+  if (node.docData) {
+    data.ranges = node.docData->ranges;
+    for (HostRangeRecord& range : data.ranges)
+      range.name = data.strings.Add(node.docData->strings.Get(range.name));
+  }
+  return data;
+}
+
+void TextFrameMaker::SizeFrameWindow(ShapePiece& piece, ByteView content) {
+  const Sides<int32_t>& insets = piece.node->insets;
+  const int64_t border = FrameBorderRoom(*piece.node);
+  FrameRoom across(piece.rect.Width(), border + insets.left + insets.right);
+  FrameRoom down(piece.rect.Height(), border + insets.top + insets.bottom);
+  const auto grow = [&] {
+    across.Grow(piece.rect.right, piece.distances.right);
+    down.Grow(piece.rect.bottom, piece.distances.bottom);
+  };
+
+  if (!std::exchange(windowPrepared_, true)) window_.PrepareForFrames();
+  const HostExtent inner{Saturate<int32_t>(across.inner), Saturate<int32_t>(down.inner)};
+  if (const auto minimum = window_.MinimumFrameExtent(content, inner)) {
+    across.Require(int64_t{minimum->width} + 1);
+    down.Require(int64_t{minimum->height} + 1);
+    if (across.growth > 0) {  // at another width the text breaks differently
+      grow();
+      if (const auto needed = window_.MeasureDocument(content, Saturate<int32_t>(across.inner))) {
+        across.Require(needed->width);
+        down.Require(needed->height);
+      }
+    }
+  }
+  grow();
+}
+
+}  // namespace nq
