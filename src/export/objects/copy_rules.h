@@ -1,9 +1,11 @@
 // Which elements and attributes of a stored drawing are copied into the package. All others are dropped.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 #include "core/names.h"
 
@@ -20,16 +22,65 @@ enum class CopyExtra : uint8_t {
   kDashName,    // val is kept only if it names a dash
 };
 
+enum class Keep : uint8_t {
+  kRequired,  // missing or empty, it fails the copy
+  kValue,     // dropped when empty
+  kFlag,      // kept even when empty
+};
+
 struct CopyRule {
-  Ns ns;  // as written
+  struct Attribute {
+    At name = kUnknownAttribute;
+    Keep keep = Keep::kValue;
+  };
+
+  constexpr CopyRule(Ns writtenNamespace, El element) : ns(writtenNamespace), name(element) {}
+
+  // Each gives this rule with something added.
+  constexpr CopyRule Required(auto... names) const { return Keeping(Keep::kRequired, {names...}); }
+  constexpr CopyRule Values(auto... names) const { return Keeping(Keep::kValue, {names...}); }
+  constexpr CopyRule Flags(auto... names) const { return Keeping(Keep::kFlag, {names...}); }
+  constexpr CopyRule Children(const auto&... rules) const { return Holding(0, SIZE_MAX, {&rules...}); }
+  constexpr CopyRule AtLeast(size_t count, const CopyRule& rule) const {
+    return Holding(count, SIZE_MAX, {&rule});
+  }
+  constexpr CopyRule Exactly(size_t count, const CopyRule& rule) const {
+    return Holding(count, count, {&rule});
+  }
+  constexpr CopyRule With(CopyExtra treatment) const {
+    CopyRule rule = *this;
+    rule.extra = treatment;
+    return rule;
+  }
+
+  std::span<const Attribute> KeptAttributes() const { return {attributes_.data(), attributeCount_}; }
+  std::span<const CopyRule* const> KeptChildren() const { return {children_.data(), childCount_}; }
+
+  Ns ns;
   El name;
-  std::initializer_list<At> required = {};  // missing or empty, they fail the copy
-  std::initializer_list<At> values = {};    // dropped when empty
-  std::initializer_list<At> flags = {};     // kept even when empty
-  std::initializer_list<const CopyRule*> children = {};
   size_t leastChildren = 0;
   size_t mostChildren = SIZE_MAX;
   CopyExtra extra = CopyExtra::kNone;
+
+ private:
+  constexpr CopyRule Keeping(Keep keep, std::initializer_list<At> names) const {
+    CopyRule rule = *this;
+    for (const At attribute : names) rule.attributes_.at(rule.attributeCount_++) = {attribute, keep};
+    return rule;
+  }
+
+  constexpr CopyRule Holding(size_t least, size_t most, std::initializer_list<const CopyRule*> rules) const {
+    CopyRule rule = *this;
+    for (const CopyRule* child : rules) rule.children_.at(rule.childCount_++) = child;
+    rule.leastChildren = least;
+    rule.mostChildren = most;
+    return rule;
+  }
+
+  std::array<Attribute, 20> attributes_ = {};
+  size_t attributeCount_ = 0;
+  std::array<const CopyRule*, 10> children_ = {};
+  size_t childCount_ = 0;
 };
 
 /// The rule for an outermost wsp, wgp or wpc.

@@ -10,12 +10,10 @@
 namespace nq::exp {
 namespace {
 
-bool IsListed(std::initializer_list<At> list, At name) { return std::ranges::find(list, name) != list.end(); }
-
 bool IsGroupName(El name) { return name == El::wgp || name == El::grpSp; }
 
 const CopyRule* FindChildRule(const CopyRule& parent, xml::Node source) {
-  for (const CopyRule* rule : parent.children) {
+  for (const CopyRule* rule : parent.KeptChildren()) {
     const bool sameName =
         rule->name == source.Name() || (IsGroupName(rule->name) && IsGroupName(source.Name()));
     if (sameName && source.Namespace() == (rule->ns == Ns::a ? Ns::strictA : Ns::strictWp)) return rule;
@@ -47,14 +45,14 @@ class DrawingCopier {
 
  private:
   void CopyAttributes(xml::Node source, const CopyRule& rule, xml::Node copy) const {
+    const std::span<const CopyRule::Attribute> kept = rule.KeptAttributes();
     for (const xml::Attribute attribute : source.Attributes()) {
-      if (attribute.ns == Ns::xmlns) continue;
-      const bool isValue = IsListed(rule.required, attribute.name) || IsListed(rule.values, attribute.name);
-      if (isValue ? !attribute.value.empty() : IsListed(rule.flags, attribute.name))
-        CopyAttribute(attribute, rule.extra, copy);
+      const auto found = std::ranges::find(kept, attribute.name, &CopyRule::Attribute::name);
+      if (found == kept.end() || attribute.ns == Ns::xmlns) continue;
+      if (found->keep == Keep::kFlag || !attribute.value.empty()) CopyAttribute(attribute, rule.extra, copy);
     }
-    for (const At name : rule.required) {
-      if (!copy.Get(name)) ThrowError(ErrorCode::kFailure);
+    for (const CopyRule::Attribute& attribute : kept) {
+      if (attribute.keep == Keep::kRequired && !copy.Get(attribute.name)) ThrowError(ErrorCode::kFailure);
     }
   }
 
