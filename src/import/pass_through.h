@@ -6,17 +6,6 @@
 
 namespace nq {
 
-struct PassTables : TableHandler {
-  explicit PassTables(ContentReader& reader) : content(reader) {}
-  void ReadTable(const Element& table) override { content.ReadChildren(table, ContentLevel::kRow); }
-  void ReadTableRow(const Element& row) override { content.ReadChildren(row, ContentLevel::kCell); }
-  void ReadTableCell(const Element& cell) override { content.ReadChildren(cell, ContentLevel::kBlock); }
-  bool InTable() const override { return false; }
-  bool ApplyParagraphDefaults() override { return false; }
-  bool IsLastParagraphOfCell(uint32_t) const override { return false; }
-  ContentReader& content;
-};
-
 struct PassFields : FieldHandler {
   explicit PassFields(ContentReader& reader) : content(reader) {}
   void ReadFldChar(const Element&) override {}

@@ -4,6 +4,7 @@
 
 #include "import/engine/story_writer.h"
 #include "import/pass_through.h"
+#include "import/tables/table_reader.h"
 
 namespace nq {
 
@@ -11,10 +12,10 @@ StoryWiring::StoryWiring(const SourcePackage& package, const ImportParameters& p
                          const Uri& location)
     : package_(package), parameters_(parameters), location_(location) {}
 
-StoryHandlers StoryWiring::MakeHandlers(StoryWriter&, ContentReader& content, const Element&) {
+StoryHandlers StoryWiring::MakeHandlers(StoryWriter& writer, ContentReader& content, const Element&) {
   StoryHandlers handlers;
 
-  handlers.tables = std::make_unique<PassTables>(content);
+  handlers.tables = std::make_unique<TableReader>(writer, content, tableStyles_);
 
   handlers.fields = std::make_unique<PassFields>(content);
   handlers.controls = std::make_unique<PassControls>(content);

@@ -5,6 +5,7 @@
 #include "hostdoc/params/host_parameters.h"
 #include "import/engine/story_handlers.h"
 #include "import/parts/source_package.h"
+#include "import/tables/table_style.h"
 #include "package/uri.h"
 
 namespace nq {
@@ -24,6 +25,7 @@ class StoryWiring {
   const ImportParameters& parameters_;
   const Uri& location_;
   CStringPool objectNames_;
+  TableStyles tableStyles_;
 };
 
 }  // namespace nq

@@ -65,14 +65,6 @@ void CBlockBuilder::Erase(const Erasure& erasure, EraseKeeps keeps) {
   for (EraseListener* listener : eraseListeners_) listener->OnErase(erasure);
 }
 
-bool CBlockBuilder::AddTerminalParagraph() {
-  Append(host_char::kEndOfText);
-  if (story_.paragraphs.IsEmpty()) return false;
-  const HostParagraphRecord& last = story_.paragraphs.All().back();
-  AddParagraph(last.style, TerminalFormat(story_.paragraphs.Formats().Get(last.format)));
-  return true;
-}
-
 void CBlockBuilder::AddHostRecord(HostRecord record, bool isFormula) {
   if (isFormula && record.group == HostFieldKind::kStored) formulaField_ = record.id;
   story_.records.Add(std::move(record));

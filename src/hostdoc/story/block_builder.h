@@ -68,8 +68,6 @@ class CBlockBuilder {
   void AddParagraph(uint16_t style, const HostParaFormatEx& format) {
     story_.paragraphs.Add(style, format, Length());
   }
-  /// Appends the final NUL as a paragraph of its own. False when there is no paragraph to take a format from.
-  bool AddTerminalParagraph();
 
   // Fields.
 

@@ -123,43 +123,44 @@ bool RunList::DetachField(uint32_t fieldId, bool dropEmpty) {
   return removedMarker;
 }
 
-// Splits the runs that `applies` selects at the edges of the ranges, and changes the parts inside.
+// Splits the runs that `applies` selects at the edges of the range, and changes the parts inside.
 template <typename Applies, typename Change>
-void RunList::Restyle(std::span<const CharRange> ranges, Applies applies, Change change) {
-  if (ranges.empty()) return;
-  auto range = ranges.begin();
+void RunList::Restyle(CharRange range, Applies applies, Change change) {
+  if (range.IsEmpty()) return;
   bool previousChanged = false;
-  for (HostRunRecord rest : TakeTail(FirstRunReaching(range->first))) {
-    for (bool isSplit = true; isSplit;) {
-      while (range != ranges.end() && (range->IsEmpty() || range->last < rest.first)) ++range;
-      const bool overlaps = range != ranges.end() && range->first <= LastCharacterOf(rest) && applies(rest);
-      const bool changes = overlaps && range->first <= rest.first;
-
-      HostRunRecord part = rest;
-      if (overlaps) part.length = std::min(rest.End(), changes ? range->last + 1 : range->first) - rest.first;
-      isSplit = part.length < rest.length;
-      if (isSplit) Retain(rest);
-      rest.first += part.length;
-      rest.length -= part.length;
-
-      if (changes) change(part);
-      PushOrMerge(part, changes || previousChanged);
-      previousChanged = changes;
+  for (const HostRunRecord& run : TakeTail(FirstRunReaching(range.first))) {
+    const bool changes = run.first <= range.last && applies(run);
+    if (changes) {
+      const auto partOf = [&](uint32_t first, uint32_t end) {
+        HostRunRecord part = run;
+        part.first = std::max(first, run.first);
+        part.length = std::min(end, run.End()) - part.first;
+        Retain(part);
+        return part;
+      };
+      if (run.first < range.first) PushOrMerge(partOf(run.first, range.first), false);
+      HostRunRecord inside = partOf(range.first, range.last + 1);
+      change(inside);
+      PushOrMerge(inside, true);
+      if (run.End() > range.last + 1) PushOrMerge(partOf(range.last + 1, run.End()), false);
+      Release(run);
+    } else {
+      PushOrMerge(run, previousChanged);
     }
+    previousChanged = changes;
   }
 }
 
 void RunList::ClearRunAttributes(CharRange range) {
-  Restyle(
-      {&range, 1}, [](const HostRunRecord& run) { return run.field.id != 0; },
-      [this](HostRunRecord& run) { SetField(run, {}); });
+  const auto isInField = [](const HostRunRecord& run) { return run.field.id != 0; };
+  Restyle(range, isInField, [this](HostRunRecord& run) { SetField(run, {}); });
 }
 
-void RunList::SetAutoColorToWhite(std::span<const CharRange> ranges) {
+void RunList::SetAutoColorToWhite(CharRange range) {
   const auto isAutomatic = [](const HostRunRecord& run) {
     return run.text == Color::kAutoText && run.background == Color::kAutoBackground;
   };
-  Restyle(ranges, isAutomatic, [](HostRunRecord& run) { run.text = Color::kWhite; });
+  Restyle(range, isAutomatic, [](HostRunRecord& run) { run.text = Color::kWhite; });
 }
 
 void RunList::Erase(const Erasure& erasure, uint32_t markerField) {

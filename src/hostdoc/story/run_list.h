@@ -55,8 +55,8 @@ class RunList {
   bool DetachField(uint32_t fieldId, bool dropEmpty);
   /// Takes the characters out of their fields.
   void ClearRunAttributes(CharRange range);
-  /// For text that is to stand on a dark background. The ranges must be in text order.
-  void SetAutoColorToWhite(std::span<const CharRange> ranges);
+  /// For text that is to stand on a dark background.
+  void SetAutoColorToWhite(CharRange range);
 
   /// The run of `markerField` that starts at the first erased character stays as an empty marker.
   void Erase(const Erasure& erasure, uint32_t markerField);
@@ -72,7 +72,7 @@ class RunList {
   std::vector<HostRunRecord> TakeTail(size_t from);
   void PushOrMerge(const HostRunRecord& run, bool mayMerge);
   template <typename Applies, typename Change>
-  void Restyle(std::span<const CharRange> ranges, Applies applies, Change change);
+  void Restyle(CharRange range, Applies applies, Change change);
 
   std::vector<HostRunRecord> runs_;
   CountedPool<HostFontRecord> fonts_;

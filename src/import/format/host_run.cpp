@@ -37,12 +37,6 @@ int16_t RaiseInTwips(const CharFormat& format) {
   return static_cast<int16_t>(std::clamp(raise, -kMaxRaise, kMaxRaise));
 }
 
-bool IsTooDarkForBlackText(Color color) {
-  constexpr uint32_t kDarkestReadableLuma = 61;
-  const uint32_t luma = (Red(color) * 5036060u + Green(color) * 9886846u + Blue(color) * 1920103u) >> 24;
-  return IsRgb(color) && luma < kDarkestReadableLuma;
-}
-
 }  // namespace
 
 HostFontRecord BuildHostFont(const CharFormat& format, const RunFontState& state, const FontList& fonts) {

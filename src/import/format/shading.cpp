@@ -66,4 +66,10 @@ Color ResolveShadingColor(const Shading& shading, Color fallback, const Theme& t
   return ShadingPatternMix(color, fill.value_or(Color::kWhite), share);
 }
 
+bool IsTooDarkForBlackText(Color color) {
+  constexpr uint32_t kDarkestReadableLuma = 61;
+  const uint32_t luma = (Red(color) * 5036060u + Green(color) * 9886846u + Blue(color) * 1920103u) >> 24;
+  return IsRgb(color) && luma < kDarkestReadableLuma;
+}
+
 }  // namespace nq

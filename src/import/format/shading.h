@@ -27,4 +27,7 @@ Shading ReadShading(const Element& element);
 /// The fill with the pattern's share of the colour mixed in; `fallback` when the shading paints nothing.
 Color ResolveShadingColor(const Shading& shading, Color fallback, const Theme& theme);
 
+/// Automatic text turns white on such a background. False for the markers.
+bool IsTooDarkForBlackText(Color color);
+
 }  // namespace nq

@@ -1,0 +1,135 @@
+#include "import/tables/table_geometry.h"
+
+#include <algorithm>
+
+#include "core/error.h"
+
+namespace nq {
+namespace {
+
+void PlaceOnGrid(TableRow& row, const std::vector<int64_t>& edges) {
+  for (TableCell& cell : row.cells) {
+    cell.left = row.offset + edges[cell.firstColumn];
+    cell.width = edges[cell.endColumn] - edges[cell.firstColumn];
+  }
+}
+
+// With the columns that the row leaves out before its first cell.
+int64_t RowWidth(const TableRow& row) { return row.cells.back().Right() - row.offset; }
+
+void MoveRowTo(TableRow& row, int64_t offset) {
+  for (TableCell& cell : row.cells) cell.left += offset - row.offset;
+  row.offset = offset;
+}
+
+void LayOutOutermost(CTbl& table, int64_t textWidth) {
+  const std::vector<int64_t> edges = table.grid.Edges();
+  int64_t overhang = 0;
+  for (TableRow& row : table.rows) {
+    PlaceOnGrid(row, edges);
+    const int64_t room = textWidth - RowWidth(row);
+    if (room >= 0 && row.alignment == RowAlignment::kCenter) MoveRowTo(row, room / 2);
+    if (room >= 0 && row.alignment == RowAlignment::kRight) MoveRowTo(row, room - row.rightIndent);
+    overhang = std::max(overhang, -row.offset);
+  }
+  // The host has no cells in the left margin.
+  for (TableRow& row : table.rows) MoveRowTo(row, row.offset + overhang);
+}
+
+// Shrinks the grid until the widest row fits beside its indent. False when it stays as it is.
+bool ScaleGridInto(CTbl& table, int64_t innerWidth) {
+  const std::vector<int64_t> edges = table.grid.Edges();
+  int64_t available = innerWidth;
+  int64_t widest = 0;
+  for (const TableRow& row : table.rows) {
+    const int64_t indent = std::max<int64_t>(row.offset, 0);
+    const int64_t right = indent + edges[row.cells.back().endColumn];
+    if (right <= available) continue;
+    widest = std::max(widest, right);
+    available = std::min(available, innerWidth - indent);
+    if (available < 1) return false;
+    if (available == 1) break;
+  }
+  if (widest > 0) table.grid.Scale(available, widest);
+  return widest > 0;
+}
+
+// Takes equal shares from the cells that can spare one. False when none can.
+bool TakeEqualShares(TableRow& row, int64_t& overflow) {
+  const int64_t share = overflow / static_cast<int64_t>(row.cells.size()) + 1;
+  bool tookAny = false;
+  for (TableCell& cell : row.cells) {
+    if (overflow < 1) break;
+    if (cell.width - cell.SideBorders() <= share) continue;
+    cell.width -= share;
+    overflow -= share;
+    tookAny = true;
+  }
+  return tookAny;
+}
+
+void NarrowRow(TableRow& row, int64_t overflow) {
+  for (TableCell& cell : row.cells) {
+    if (cell.format.margins.left != 0 || cell.format.margins.right != 0) ClearLeftAndRightSides(cell.format);
+  }
+  while (overflow > 0 && TakeEqualShares(row, overflow)) continue;
+  if (overflow > 0) {
+    TableCell& only = row.cells.front();
+    if (row.cells.size() > 1 || only.width <= overflow) ThrowError(ErrorCode::kFailure);
+    only.width -= overflow;
+    ClearLeftAndRightSides(only.format);
+  }
+  int64_t left = 0;
+  for (TableCell& cell : row.cells) {
+    cell.left = left;
+    left = cell.Right();
+  }
+}
+
+void LayOutNested(CTbl& table, int64_t innerWidth) {
+  const bool isScaled = ScaleGridInto(table, innerWidth);
+  const std::vector<int64_t> edges = table.grid.Edges();
+  for (TableRow& row : table.rows) {
+    PlaceOnGrid(row, edges);
+    for (TableCell& cell : row.cells) {
+      if (isScaled && cell.SideBorders() + cell.SideMargins() > cell.width)
+        ClearLeftAndRightSides(cell.format);
+    }
+    const int64_t room = innerWidth - RowWidth(row);
+    if (room < 0) {
+      NarrowRow(row, -room);
+    } else if (row.alignment == RowAlignment::kLeft) {
+      MoveRowTo(row, std::min(row.offset, room));
+    } else {
+      MoveRowTo(row, row.alignment == RowAlignment::kCenter ? room / 2 : room);
+    }
+  }
+}
+
+void WidenMergedCells(TableRow& row) {
+  TableCell* start = &row.cells.front();
+  for (TableCell& cell : row.cells) {
+    if (cell.marks.Has(HostMergeFlag::kContinuesLeft)) {
+      start->width += cell.width;
+    } else {
+      start = &cell;
+    }
+  }
+}
+
+void LayOutInside(CTbl& table) {
+  for (TableRow& row : table.rows) WidenMergedCells(row);
+  table.ForEachNested([](CTbl& nested, const TableCell& cell) {
+    LayOutNested(nested, cell.width - cell.SideMargins() - cell.SideBorders());
+    LayOutInside(nested);
+  });
+}
+
+}  // namespace
+
+void LayOutTable(CTbl& table, int32_t textWidth) {
+  LayOutOutermost(table, textWidth);
+  LayOutInside(table);
+}
+
+}  // namespace nq

@@ -1,0 +1,52 @@
+#include "import/tables/table_model.h"
+
+namespace nq {
+namespace {
+
+template <typename T>
+void CopyOneSide(Sides<T>& target, const Sides<T>& source, CellSide side) {
+  switch (side) {
+    case CellSide::kLeft: target.left = source.left; break;
+    case CellSide::kTop: target.top = source.top; break;
+    case CellSide::kRight: target.right = source.right; break;
+    case CellSide::kBottom: target.bottom = source.bottom; break;
+  }
+}
+
+}  // namespace
+
+CharRange TableCell::GiveUpText() {
+  const CharRange given = text;
+  text.last = text.first - 1;
+  nested.clear();
+  return given;
+}
+
+void CTbl::AdjustForErase(const Erasure& erasure) {
+  if (erasure.IsEmpty()) return;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    for (auto cell = row->cells.rbegin(); cell != row->cells.rend(); ++cell) {
+      if (cell->text.last < erasure.FirstCharacter()) return;
+      cell->text = erasure.MoveRange(cell->text);
+      for (auto table = cell->nested.rbegin(); table != cell->nested.rend(); ++table) {
+        if (table->rows.back().Text().last < erasure.FirstCharacter()) break;
+        table->AdjustForErase(erasure);
+      }
+    }
+  }
+}
+
+void CopyCellSide(HostCellFormat& target, const HostCellFormat& source, CellSide side) {
+  CopyOneSide(target.borderWidths, source.borderWidths, side);
+  CopyOneSide(target.borderColors, source.borderColors, side);
+  CopyOneSide(target.margins, source.margins, side);
+}
+
+void ClearCellSide(HostCellFormat& format, CellSide side) { CopyCellSide(format, {}, side); }
+
+void ClearLeftAndRightSides(HostCellFormat& format) {
+  ClearCellSide(format, CellSide::kLeft);
+  ClearCellSide(format, CellSide::kRight);
+}
+
+}  // namespace nq
