@@ -15,6 +15,7 @@
 #include "import/engine/story_reader.h"
 #include "import/parts/document_properties.h"
 #include "import/parts/imported_protection.h"
+#include "import/placement/object_placer.h"
 #include "import/story_wiring.h"
 #include "import/styles/host_styles.h"
 #include "import/text_boxes.h"
@@ -126,7 +127,11 @@ class DocumentConverter {
     ReadHeadersFooters(package_, sections_, readStory, hostSections_);
   }
 
-  void PlaceObjects() {}
+  void PlaceObjects() {
+    ObjectPlacer placer(package_.Reader(), wiring_.ObjectNames(), docData_, parameters_.window);
+    placer.FinalizeStoryBlocks(blocks_, hostSections_);
+    for (HostSection& section : hostSections_) placer.FinalizeSection(section);
+  }
 
   const ImportParameters& parameters_;
   const SourcePackage package_;
