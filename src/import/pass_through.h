@@ -34,10 +34,4 @@ struct PassControls : ContentControlHandler {
   ContentReader& content;
 };
 
-struct PassDrawings : DrawingHandler {
-  void ReadDrawing(const Element&) override {}
-  void ReadPict(const Element&) override {}
-  void ReadObject(const Element&) override {}
-};
-
 }  // namespace nq

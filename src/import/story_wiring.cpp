@@ -10,7 +10,11 @@ namespace nq {
 
 StoryWiring::StoryWiring(const SourcePackage& package, const ImportParameters& parameters,
                          const Uri& location)
-    : package_(package), parameters_(parameters), location_(location) {}
+    : package_(package),
+      parameters_(parameters),
+      location_(location),
+      objects_{.loader = ObjectLoader(package.Reader(), location),
+               .skipOleObjects = parameters.options.Has(HostOption::kSkipOleObjects)} {}
 
 StoryHandlers StoryWiring::MakeHandlers(StoryWriter& writer, ContentReader& content, const Element&) {
   StoryHandlers handlers;
@@ -20,7 +24,7 @@ StoryHandlers StoryWiring::MakeHandlers(StoryWriter& writer, ContentReader& cont
   handlers.fields = std::make_unique<PassFields>(content);
   handlers.controls = std::make_unique<PassControls>(content);
 
-  handlers.drawings = std::make_unique<PassDrawings>();
+  handlers.drawings = MakeObjectReader(writer, objects_);
 
   return handlers;
 }

@@ -6,6 +6,7 @@
 #include "import/engine/story_handlers.h"
 #include "import/parts/source_package.h"
 #include "import/tables/table_style.h"
+#include "import/vml/object_reader.h"
 #include "package/uri.h"
 
 namespace nq {
@@ -18,13 +19,13 @@ class StoryWiring {
 
   StoryHandlers MakeHandlers(StoryWriter& writer, ContentReader& content, const Element& story);
 
-  const CStringPool& ObjectNames() const { return objectNames_; }
+  const CStringPool& ObjectNames() const { return objects_.names; }
 
  private:
   const SourcePackage& package_;
   const ImportParameters& parameters_;
   const Uri& location_;
-  CStringPool objectNames_;
+  ObjectResources objects_;
   TableStyles tableStyles_;
 };
 

@@ -12,7 +12,7 @@ namespace nq {
 /// What the object readers of all stories share.
 struct ObjectResources {
   ObjectLoader loader;
-  CStringPool& names;
+  CStringPool names;
   bool skipOleObjects = false;  // their previews are still imported
   VmlShapeTypes shapeTypes;
 };
