@@ -1,0 +1,24 @@
+#include "api/call_frame.h"
+
+#include <new>
+#include <stdexcept>
+
+#include "qvdocx/qvdocx.h"
+
+namespace nq {
+
+uint16_t ResultOfCurrentException() noexcept {
+  try {
+    throw;
+  } catch (const exception& error) {
+    return error.Code() == ErrorCode::kFault ? uint16_t{QV_FAILURE} : static_cast<uint16_t>(error.Code());
+  } catch (const std::bad_alloc&) {
+    return QV_OUT_OF_MEMORY;
+  } catch (const std::length_error&) {
+    return QV_OUT_OF_MEMORY;
+  } catch (...) {
+    return QV_FAILURE;
+  }
+}
+
+}  // namespace nq

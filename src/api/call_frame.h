@@ -1,0 +1,35 @@
+// The frame around every conversion: the only place where failures stop and become result codes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/error.h"
+#include "platform/call_guard.h"
+
+namespace nq {
+
+/// The result code for the exception that is being handled.
+uint16_t ResultOfCurrentException() noexcept;
+
+/// Makes a converter from the host's arguments, runs its driver and destroys it, whatever happens.
+template <class Converter, class Arguments>
+uint16_t RunConversion(const Arguments& arguments, void (Converter::*driver)()) noexcept {
+  const platform::ComApartment apartment;
+  // The converter lives outside the guarded frames, so that even a fault does not leak what it owns.
+  std::unique_ptr<Converter> converter;
+  uint16_t result = 0;
+  try {
+    const bool finished = platform::RunGuarded([&] {
+      converter = std::make_unique<Converter>(arguments);
+      (*converter.*driver)();
+    });
+    if (!finished) ThrowError(ErrorCode::kFault);
+  } catch (...) {
+    result = ResultOfCurrentException();
+  }
+  platform::RunGuarded([&] { converter.reset(); });
+  return result;
+}
+
+}  // namespace nq
