@@ -15,7 +15,7 @@
 namespace nq::test {
 
 /// The options of a host that keeps all that it can.
-inline constexpr uint32_t kUsualOptions = QV_OPTION_TITLE | QV_OPTION_FIELD_SWITCHES | QV_OPTION_FIELDS |
+inline constexpr uint32_t kUsualOptions = QV_OPTION_TITLE | QV_OPTION_HYPERLINK_FIELDS | QV_OPTION_FIELDS |
                                           QV_OPTION_CORE_PROPERTIES | QV_OPTION_BOOKMARK_RANGES |
                                           QV_OPTION_CUSTOM_PROPERTIES | QV_OPTION_PROTECTION;
 

@@ -21,7 +21,7 @@ struct CDocData;
 
 enum class HostOption : uint32_t {
   kExchangeTitle = QV_OPTION_TITLE,
-  kFieldSwitches = QV_OPTION_FIELD_SWITCHES,  // consulted while the switches of a field instruction are read
+  kHyperlinkFields = QV_OPTION_HYPERLINK_FIELDS,
   kSkipOleObjects = QV_OPTION_NO_OLE_OBJECTS,
   kImportFields = QV_OPTION_FIELDS,
   kExchangeCoreProperties = QV_OPTION_CORE_PROPERTIES,
