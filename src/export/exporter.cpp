@@ -3,6 +3,7 @@
 #include "core/caller_memory.h"
 #include "core/global_block.h"
 #include "export/engine/story_parts.h"
+#include "export/objects/object_writer.h"
 #include "export/parts/format_parts.h"
 #include "export/parts/property_parts.h"
 #include "export/parts/settings_part.h"
@@ -34,7 +35,7 @@ ZipWriter WritePackage(const DocumentSetup& setup) {
   ExportAppProperties(target, setup);
   ExportCustomProperties(target, setup);
   WriteStylesPart(target, formats, setup.DocData().strings);
-  NoObjects objects;
+  ObjectWriter objects(setup, sections, target.package);
   const std::vector<HeaderFooterRelations> headers = WriteHeadersFooters(target, sections, objects, context);
   WriteDocumentPart(target.mainPart, sections, headers, objects, context);
   WriteNumberingPart(target, formats);

@@ -72,7 +72,9 @@ void Node::AppendText(std::u16string& out) const {
   }
 }
 
-Node Node::AddElement(Ns ns, El name) const { return {storage_, storage_->AddNode(index_, nq::Code(ns, name), kNone)}; }
+Node Node::AddElement(Ns ns, El name) const {
+  return {storage_, storage_->AddNode(index_, nq::Code(ns, name), kNone)};
+}
 
 Node Node::Set(Ns ns, At name, const Value& value) const {
   SetSpelled(nq::Code(ns, name), kNone, value);
@@ -88,7 +90,8 @@ Node Node::SetNamed(std::string_view name, const Value& value) const {
 
 void Node::SetSpelled(NameCode code, Index spelling, const Value& value) const {
   const auto isSameName = [&](const ValueRecord& other) {
-    return other.code == code && (spelling == kNone || storage_->NameOf(other).local == storage_->spellings[spelling].local);
+    return other.code == code &&
+           (spelling == kNone || storage_->NameOf(other).local == storage_->spellings[spelling].local);
   };
   Index* link = &Record().firstAttribute;
   while (*link != kNone && !isSameName(storage_->values[*link])) link = &storage_->values[*link].next;
@@ -123,13 +126,32 @@ void Node::Remove() const {
   (first == index_ ? first : storage_->nodes[self.previous].next) = self.next;
 }
 
+void Node::Unwrap() const {
+  NodeRecord& self = Record();
+  if (self.parent == kNone) return;
+  // Each child becomes the next sibling, from the last to the first.
+  while (self.firstChild != kNone) {
+    const Index index = storage_->nodes[self.firstChild].previous;
+    Node(storage_, index).Remove();
+    NodeRecord& child = storage_->nodes[index];
+    child.parent = self.parent;
+    child.previous = index_;
+    child.next = std::exchange(self.next, index);
+    storage_->nodes[child.next != kNone ? child.next : storage_->nodes[self.parent].firstChild].previous =
+        index;
+  }
+  Remove();
+}
+
 bool Node::RemoveEmptyElement() const {
   if (!Parent() || FirstChild()) return false;
   Remove();
   return true;
 }
 
-std::u16string ToXmlText(Node element) { return FromUtf8(AsChars(SerializeFragment(*element.storage_, element.index_))); }
+std::u16string ToXmlText(Node element) {
+  return FromUtf8(AsChars(SerializeFragment(*element.storage_, element.index_)));
+}
 
 std::u16string CaptureXmlText(Node element, El stop) {
   return FromUtf8(AsChars(SerializeCapture(*element.storage_, element.index_, stop)));
