@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "support/import.h"
+
+namespace nq::test {
+namespace {
+
+using enum HostTabKind;
+using testing::ElementsAre;
+using Stop = std::pair<HostTabKind, int>;
+
+HostParaFormatEx ImportParagraph(std::string_view properties, std::string_view settings = {}) {
+  return Import(Body(TextParagraph("x", properties)).Settings(settings)).MainStory().FormatOfText(u"x");
+}
+
+std::string Tab(const std::string& kind, int position) {
+  return "<w:tab w:val='" + kind + "' w:pos='" + std::to_string(position) + "'/>";
+}
+
+std::string Tabs(const std::string& stops) { return "<w:tabs>" + stops + "</w:tabs>"; }
+
+std::vector<Stop> FirstStops(const HostParaFormatEx& format, size_t count = kMaxHostTabStops) {
+  std::vector<Stop> stops;
+  for (const HostTabStop& tab : format.tabs) {
+    if (tab.IsUsed() && stops.size() < count) stops.emplace_back(tab.kind, tab.position);
+  }
+  return stops;
+}
+
+TEST(ParagraphFormat, AlignmentNamesTheSidesOfThePage) {
+  const std::pair<std::string_view, HostAlignment> cases[] = {
+      {R"(<w:jc w:val="end"/>)", HostAlignment::kRight},
+      {R"(<w:jc w:val="distribute"/>)", HostAlignment::kJustified},
+      {R"(<w:bidi/><w:jc w:val="right"/>)", HostAlignment::kLeft},
+      {R"(<w:bidi/>)", HostAlignment::kRight},
+  };
+  for (const auto& [properties, alignment] : cases) {
+    EXPECT_EQ(ImportParagraph(properties).alignment, alignment) << properties;
+  }
+  EXPECT_EQ(
+      ImportParagraph(R"(<w:keepNext/><w:widowControl w:val="0"/><w:bidi/><w:jc w:val="lowKashida"/>)").flags,
+      Flags<HostParaFlag>(HostParaFlag::kKeepNext, HostParaFlag::kRightToLeft, HostParaFlag::kKashida));
+}
+
+TEST(ParagraphFormat, IndentsStayOnThePageAndInTheirFields) {
+  const struct {
+    std::string attributes;
+    int left, right, firstLine;
+  } cases[] = {
+      {R"(w:left="720" w:end="1in" w:firstLine="100")", 720, 1440, 100},
+      {R"(w:left="720" w:hanging="360" w:firstLine="100")", 720, 0, -360},
+      {R"(w:left="720" w:hanging="-360")", 720, 0, 0},
+      {R"(w:hanging="360")", 0, 0, 0},
+      {R"(w:left="-500" w:right="-500")", 0, 0, 0},
+      {R"(w:left="70000" w:right="40000" w:firstLine="4294967295")", 32767, 32767, 32767},
+  };
+  for (const auto& row : cases) {
+    const HostParaFormatEx format = ImportParagraph("<w:ind " + row.attributes + "/>");
+    EXPECT_EQ(std::tuple(format.leftIndent, format.rightIndent, format.firstLineIndent),
+              std::tuple(row.left, row.right, row.firstLine))
+        << row.attributes;
+  }
+}
+
+TEST(ParagraphFormat, LineSpacingIsAPercentageOrAHeight) {
+  const struct {
+    std::string attributes;
+    int value;
+    bool inTwips, exact;
+  } cases[] = {
+      {R"(w:line="360")", 150, false, false},
+      {R"(w:line="-300")", 300, true, true},
+      {R"(w:line="300" w:lineRule="exact")", 300, true, true},
+      {R"(w:line="300" w:lineRule="atLeast")", 300, true, false},
+      {R"(w:line="0" w:lineRule="atLeast")", 100, false, false},
+      {R"(w:line="100000")", 32767, false, false},
+      {R"(w:line="-2147483648")", 32767, true, true},
+  };
+  for (const auto& row : cases) {
+    const HostParaFormatEx format = ImportParagraph("<w:spacing " + row.attributes + "/>");
+    const bool exact = format.flags.Has(HostParaFlag::kExactLineSpacing);
+    EXPECT_EQ(std::tuple(format.lineSpacing, format.lineSpacingInTwips, exact),
+              std::tuple(row.value, row.inTwips, row.exact))
+        << row.attributes;
+  }
+}
+
+TEST(ParagraphFormat, AutomaticSpacingIsNoneUnlessTheSettingsSayOtherwise) {
+  const std::string_view spacing = R"(<w:spacing w:before="100" w:beforeAutospacing="1" w:after="70000"/>)";
+  EXPECT_EQ(ImportParagraph(spacing).spaceBefore, 0);
+  EXPECT_EQ(ImportParagraph(spacing).spaceAfter, 32767);
+  EXPECT_EQ(
+      ImportParagraph(spacing, "<w:compat><w:doNotUseHTMLParagraphAutoSpacing/></w:compat>").spaceBefore,
+      100);
+}
+
+TEST(ParagraphFormat, FirstDrawnSideGivesTheLineOfTheWholeBorder) {
+  const HostParaFormatEx format = ImportParagraph(R"(<w:pBdr>
+      <w:top w:val="nil"/><w:start w:val="single" w:sz="48"/>
+      <w:bottom w:val="double" w:sz="6" w:space="2" w:color="FF0000"/></w:pBdr>)");
+  using enum HostBorderFlag;
+  EXPECT_EQ(format.border, (HostParaBorder{{kLeft, kBottom, kDouble, kNoLineBetween, kHasColors}, 15, 40}));
+  EXPECT_EQ(format.numbering.borderColor, FromHexRgb(0xFF0000));
+
+  const HostParaBorder huge =
+      ImportParagraph(R"(<w:pBdr><w:top w:val="thick" w:sz="99999999999" w:space="2000000000"/></w:pBdr>)")
+          .border;
+  EXPECT_EQ(std::tuple(huge.width, huge.spacing), std::tuple(32767, 32767));
+}
+
+TEST(TabStops, DefaultStopsFillTheRecord) {
+  const std::vector<Stop> stops = FirstStops(ImportParagraph(""));
+  ASSERT_EQ(stops.size(), 14u);
+  for (int k = 1; k <= 14; ++k) EXPECT_EQ(stops[k - 1], Stop(kLeft, 720 * k));
+
+  EXPECT_THAT(FirstStops(ImportParagraph("", R"(<w:defaultTabStop w:val="20000"/>)")),
+              ElementsAre(Stop(kLeft, 20000)));
+  EXPECT_THAT(FirstStops(ImportParagraph(Tabs(Tab("left", 100)), R"(<w:defaultTabStop w:val="0"/>)")),
+              ElementsAre(Stop(kLeft, 100)));
+}
+
+TEST(TabStops, OwnStopsAreSortedClearedAndFollowedByDefaults) {
+  const std::string stops = Tab("decimal", 1420) + Tab("center", 500) + Tab("left", 600) + Tab("clear", 600) +
+                            Tab("bar", 700) + Tab("left", 0) + Tab("left", 32767);
+  EXPECT_THAT(FirstStops(ImportParagraph(Tabs(stops)), 3),
+              ElementsAre(Stop(kCenter, 500), Stop(kDecimal, 1420), Stop(kLeft, 2160)));
+}
+
+TEST(TabStops, StartIndentIsAStopUnlessTheSettingsSayOtherwise) {
+  const std::string_view indent = R"(<w:ind w:left="2000" w:hanging="1000"/>)";
+  EXPECT_THAT(FirstStops(ImportParagraph(indent), 2), ElementsAre(Stop(kLeft, 2000), Stop(kLeft, 2160)));
+  EXPECT_THAT(FirstStops(ImportParagraph(indent, "<w:compat><w:noTabHangInd/></w:compat>"), 2),
+              ElementsAre(Stop(kLeft, 1440), Stop(kLeft, 2160)));
+}
+
+TEST(TabStops, RightStopAtTheMarginEndsTheList) {
+  const HostParaFormatEx format =
+      ImportParagraph(Tabs(R"(<w:tab w:val="right" w:leader="dot" w:pos="9350"/>)" + Tab("left", 9500)) +
+                      R"(<w:ind w:left="300"/>)");
+  EXPECT_THAT(FirstStops(format), ElementsAre(Stop(kLeft, 300), Stop(kRightMargin, 0)));
+  EXPECT_EQ(format.tabs[1].leader, HostTabLeader::kDot);
+}
+
+TEST(TabStops, OnlyHeadersPullAStopBackToTheMargin) {
+  const std::string paragraph = TextParagraph("x", Tabs(Tab("right", 9900)));
+  const Imported imported =
+      Import(Body(paragraph + R"(<w:sectPr><w:headerReference w:type="default" r:id="h"/></w:sectPr>)")
+                 .Header("h", paragraph));
+  EXPECT_THAT(FirstStops(imported.MainStory().FormatOfText(u"x"), 1), ElementsAre(Stop(kRight, 9900)));
+  EXPECT_THAT(FirstStops(imported.Header().FormatOfText(u"x")), ElementsAre(Stop(kRightMargin, 0)));
+}
+
+TEST(TabStops, RightToLeftParagraphsMirrorTheirStops) {
+  EXPECT_THAT(
+      FirstStops(ImportParagraph(Tabs(Tab("end", 100) + Tab("start", 200) + Tab("end", 300)) + "<w:bidi/>"),
+                 4),
+      ElementsAre(Stop(kLeft, 100), Stop(kRight, 200), Stop(kRight, 300), Stop(kRight, 720)));
+}
+
+}  // namespace
+}  // namespace nq::test
