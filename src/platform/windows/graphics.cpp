@@ -1,18 +1,15 @@
 #include "platform/graphics.h"
 
-#include <objbase.h>
-#include <windows.h>
-
 #include <bit>
 #include <memory>
 #include <type_traits>
 
+#include "platform/windows/screen.h"
+
 namespace nq::platform {
 
 std::optional<std::vector<uint8_t>> ConvertEnhancedMetafile(std::span<const uint8_t> emf) {
-  const auto releaseScreen = [](HDC screen) { ReleaseDC(nullptr, screen); };
-  const std::unique_ptr<std::remove_pointer_t<HDC>, decltype(releaseScreen)> screen(GetDC(nullptr),
-                                                                                    releaseScreen);
+  const ScreenContext screen = OpenScreenContext();
   const std::unique_ptr<std::remove_pointer_t<HENHMETAFILE>, decltype(&DeleteEnhMetaFile)> metafile(
       SetEnhMetaFileBits(static_cast<UINT>(emf.size()), emf.data()), DeleteEnhMetaFile);
   if (!screen || !metafile) return std::nullopt;

@@ -1,0 +1,41 @@
+#include "platform/file.h"
+
+#include <algorithm>
+
+#include "platform/windows/win32.h"
+
+namespace nq::platform {
+namespace {
+
+HANDLE AsHandle(FileHandle file) { return reinterpret_cast<HANDLE>(file); }
+
+template <class Byte, class Transfer>
+bool TransferFully(FileHandle file, std::span<Byte> bytes, Transfer transfer) {
+  while (!bytes.empty()) {
+    const auto wanted = static_cast<DWORD>(std::min<size_t>(bytes.size(), MAXDWORD));
+    DWORD count = 0;
+    if (!transfer(AsHandle(file), bytes.data(), wanted, &count, nullptr) || count != wanted) return false;
+    bytes = bytes.subspan(count);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<uint64_t> RemainingFileSize(FileHandle file) {
+  LARGE_INTEGER position;
+  LARGE_INTEGER size;
+  if (!SetFilePointerEx(AsHandle(file), {}, &position, FILE_CURRENT) || !GetFileSizeEx(AsHandle(file), &size))
+    return std::nullopt;
+  return std::max<int64_t>(size.QuadPart - position.QuadPart, 0);
+}
+
+bool ReadFileFully(FileHandle file, std::span<uint8_t> buffer) {
+  return TransferFully(file, buffer, ReadFile);
+}
+bool WriteFileFully(FileHandle file, std::span<const uint8_t> bytes) {
+  return TransferFully(file, bytes, WriteFile);
+}
+bool CutFile(FileHandle file) { return SetEndOfFile(AsHandle(file)); }
+
+}  // namespace nq::platform
