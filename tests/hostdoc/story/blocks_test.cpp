@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "support/errors.h"
+#include "test_story.h"
+
+namespace nq::test {
+namespace {
+
+using Lengths = std::vector<uint32_t>;
+
+std::u16string LineOf(size_t length) { return std::u16string(length - 1, u'x') + u'\n'; }
+
+Lengths LengthsOf(const TBlockList& blocks) {
+  Lengths lengths;
+  for (const auto& block : blocks) lengths.push_back(block->Length());
+  return lengths;
+}
+
+HostTextBlock ReadBack(const TBlock& block) {
+  Bytes bytes;
+  ByteWriter out(bytes);
+  block.Write(out);
+  ByteReader in(bytes);
+  return HostTextBlock::Read(in);
+}
+
+TEST(StoryCuts, FallAtParagraphEndsOutsideFieldsAndBetweenRows) {
+  enum Kind { kText, kField, kRow };
+  const struct {
+    std::vector<std::pair<Kind, size_t>> parts;
+    Lengths blocks;
+  } cases[] = {
+      {{{kText, 10000}, {kText, 9999}}, {19999}},
+      {{{kText, 10000}, {kText, 10000}}, {10000, 10000}},
+      {{{kText, 100}, {kField, 15000}, {kText, 9000}, {kText, 100}}, {100, 24000, 100}},
+      {{{kField, 15000}, {kField, 40000}, {kField, 40000}, {kText, 10}}, {55000, 40000, 10}},
+      {{{kText, 100}, {kRow, 9000}, {kRow, 9000}, {kRow, 9000}}, {18100, 9000}},
+      {{{kText, 12000}, {kRow, 11000}, {kRow, 11000}}, {12000, 11000, 11000}},
+      {{{kRow, 65534}, {kText, 10}}, {65534, 10}},
+  };
+  for (const auto& c : cases) {
+    TestStory story;
+    for (const auto& [kind, length] : c.parts) {
+      if (kind == kRow) story.WriteRow(length);
+      if (kind != kRow) story.Write(LineOf(length), kind == kField ? FieldRun(1) : HostRunRecord());
+    }
+    EXPECT_EQ(LengthsOf(story.Finish()), c.blocks);
+  }
+}
+
+TEST(StoryCuts, ARowThatNoBlockHoldsFails) {
+  TestStory story;
+  story.WriteRow(65535);
+  story.Write(u"after\n");
+  EXPECT_EQ(ErrorOf([&] { story.Finish(); }), ErrorCode::kFailure);
+}
+
+TEST(StoryCuts, NeverFallInsideARowAtItsNestedTable) {
+  TestStory story;
+  story.Write(LineOf(15000));
+  const uint32_t nestedEnd = story.Length();
+  story.Write(LineOf(15000));
+  story.EndRow(0);
+  StoryTable nested = story.Tables().All().back();
+  nested.nested = true;
+  nested.cells[0].last = nestedEnd;
+  story.Tables().Add(nested);
+  story.Write(u"after\n");
+  const TBlockList blocks = story.Finish();
+  EXPECT_EQ(LengthsOf(blocks), (Lengths{30000, 6}));
+  EXPECT_EQ(blocks[0]->tables.size(), 2u);
+}
+
+TEST(StoryCuts, ALongParagraphIsCutAtALineBreak) {
+  TestStory story;
+  story.Write(std::u16string(49999, u'x') + host_char::kLineBreak + LineOf(20000));
+  const TBlockList blocks = story.Finish();
+  EXPECT_EQ(LengthsOf(blocks), (Lengths{50000, 20000}));
+  EXPECT_EQ(ReadBack(*blocks[0]).CharAt(50000), host_char::kParagraphEnd);
+}
+
+TEST(StoryCuts, AForcedCutAddsAMarkAndKeepsASurrogatePairWhole) {
+  TestStory story;
+  story.Write(std::u16string(63999, u'x'));
+  story.AddBookmarkStart({.id = 1, .name = u"B"});
+  story.Write(u"\U0001F600");
+  story.EndBookmark(1);
+  story.Write(LineOf(6000));
+  const TBlockList blocks = story.Finish();
+  ASSERT_EQ(LengthsOf(blocks), (Lengths{64000, 6002}));
+  const HostTextBlock first = ReadBack(*blocks[0]);
+  EXPECT_EQ(first.CharAt(64000), host_char::kParagraphEnd);
+  EXPECT_EQ(first.runs.back().End(), 64001u);
+  const std::u16string text = first.text.substr(0, 64000) + blocks[1]->text;
+  EXPECT_EQ(ListRanges(story.docData.ranges, story.docData.strings, text), u"B=\U0001F600 ");
+}
+
+TEST(StoryBlocks, EachCarriesItsShareOfWhatSpansTheCut) {
+  TestStory story;
+  story.format.numbering = {.kind = HostNumberingKind::kDecimal, .textAfter = story.numbering.Add(u"th")};
+  story.format.tabs[0].position = 720;
+  story.BeginSection(1);
+  story.OpenRangePermission(1, u"amy");
+  story.WriteField(5, LineOf(12000));
+  story.Write(LineOf(12000), FieldRun(5), FontOfHeight(-200));
+  story.EndRow(12000);
+  story.AddFieldRecord({.start = 12001, .id = 1}, u"never ended");
+  story.Revisions().AddRevisionRange({11990, 12005, HostRevisionKind::kDeletion, story.authors.Add(u"bob")});
+  story.CloseRangePermission(1);
+  const TBlockList blocks = story.Finish();
+  ASSERT_EQ(blocks.size(), 2u);
+
+  for (const auto& written : blocks) {
+    const HostTextBlock block = ReadBack(*written);
+    EXPECT_EQ(block.sections, (std::vector<HostSectionRange>{{1, 1, 12001}}));
+    EXPECT_EQ(block.fonts.size(), 1u);
+    ASSERT_EQ(block.records.size(), 1u);
+    EXPECT_EQ(block.records[0].id, block.runs[0].field.id);
+    EXPECT_EQ(block.strings.Get(block.FormatOf(block.paragraphs[0]).numbering.textAfter), u"th");
+    EXPECT_EQ(block.permissions.at(0).end - block.permissions[0].start, 12000u);
+    EXPECT_EQ(block.strings.Get(block.revisions.at(0).author), u"bob");
+  }
+  const HostParaFormatEx& terminal = blocks[0]->FormatOf(blocks[0]->paragraphs.back());
+  EXPECT_FALSE(terminal.numbering.IsListItem());
+  EXPECT_EQ(terminal.tabs[0].position, 720);
+  EXPECT_EQ(blocks[1]->revisions[0].end, 5u);
+  EXPECT_EQ(blocks[1]->tables.at(0).cells[0].first, 1u);
+  EXPECT_EQ(blocks[1]->fieldRecords.at(0).end, 0u);
+}
+
+TEST(StoryBlocks, FieldNumbersStartOverAfterSixteenBits) {
+  TestStory story;
+  constexpr uint32_t kFields = 70000;
+  for (uint32_t id = 1; id <= kFields; ++id) {
+    story.WriteField(id, u"f");
+    story.Write(u"\n");
+  }
+  uint32_t seen = 0;
+  for (const auto& written : story.Finish()) {
+    const HostTextBlock block = ReadBack(*written);
+    for (size_t i = 0; i < block.records.size(); ++i) {
+      ASSERT_NE(block.records[i].id, 0u);
+      ASSERT_EQ(block.records[i].id, block.runs.at(2 * i).field.id);
+      ASSERT_EQ(block.records[i].value, ++seen);
+    }
+  }
+  EXPECT_EQ(seen, kFields);
+}
+
+TEST(StoryTruncation, KeepsTheWholeParagraphsAndRowsThatFit) {
+  TestStory story;
+  story.AddBookmarkStart({.id = 1, .name = u"long"});
+  story.AddBookmarkStart({.id = 2, .name = u"short"});
+  story.Write(u"ab");
+  story.EndBookmark(2);
+  story.Write(LineOf(59998));
+  story.Write(LineOf(100));
+  story.Write(LineOf(6000));
+  story.EndRow(60000);
+  story.EndBookmark(1);
+  const HostTextBlock block = ReadBack(story.FinishAsHeader());
+  EXPECT_EQ(block.Length(), 60000u);
+  EXPECT_TRUE(block.tables.empty());
+  EXPECT_EQ(ListRanges(block.namedRanges, block.strings, block.text), u"short=ab ");
+}
+
+TEST(StoryTruncation, LeavesNoTextWhenTheFirstParagraphDoesNotFit) {
+  TestStory story;
+  story.WriteField(1, LineOf(65535));
+  const HostTextBlock block = ReadBack(story.FinishAsHeader());
+  EXPECT_EQ(block.Length(), 0u);
+  EXPECT_EQ(block.runs.at(0).field.id, 0u);
+}
+
+}  // namespace
+}  // namespace nq::test
