@@ -24,8 +24,7 @@ struct DrawingFrame {
 
   std::vector<DrawingFrame> members;
 
-  void SetKind(HostObjectKind kind) { node->hostKind = object->hostKind = kind; }
-  bool IsTextFrame() const { return node->hostKind == HostObjectKind::kTextFrame; }
+  bool IsTextFrame() const { return object->hostKind == HostObjectKind::kTextFrame; }
 
   /// That of a picture or a shape; null when it has none.
   ooxml::CT_Transform2D* Transform();

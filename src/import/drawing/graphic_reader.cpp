@@ -46,7 +46,7 @@ void GraphicReader::ReadPicture(const Element& element, DrawingFrame& frame) {
   frame.picture = std::make_unique<ooxml::CT_Picture>();
   ooxml::CT_Picture& picture = *frame.picture;
   frame.node->hasLine = false;
-  frame.SetKind(HostObjectKind::kPicture);
+  frame.object->hostKind = HostObjectKind::kPicture;
   for (const Element& child : element.Children()) {
     switch (child.NameIn(Ns::pic)) {
       case El::nvPicPr: ReadPictureNonVisual(child, frame); break;
@@ -107,9 +107,7 @@ void GraphicReader::ReadShapeChild(const Element& child, DrawingFrame& frame) {
     case El::spPr: shape.spPr = ooxml::ReadShapeProperties(child, context_.theme); break;
     case El::style: ApplyShapeStyle(ooxml::ReadShapeStyle(child, context_.theme), shape.spPr); break;
     case El::txbx:
-    case El::textbox:
-      if (context_.sink.TakesTextBoxes()) frame.node->textBoxXml = FindTextBoxContent(child);
-      break;
+    case El::textbox: frame.node->textBoxXml = FindTextBoxContent(child); break;
     case El::bodyPr: shape.bodyPr = ooxml::ReadBodyProperties(child); break;
     case El::extLst:
       if (!frame.node->isMember) ReadExtensionList(child, ControlCarrier::kDrawing, *frame.object, context_);
@@ -127,7 +125,7 @@ void GraphicReader::ResolveShape(DrawingFrame& frame) {
   node.insets = {ToTwips(body.lIns), ToTwips(body.tIns), ToTwips(body.rIns), ToTwips(body.bIns)};
 
   if (shape.cNvSpPr && shape.cNvSpPr->txBox) {
-    frame.SetKind(HostObjectKind::kTextFrame);
+    frame.object->hostKind = HostObjectKind::kTextFrame;
     node.vmlShapeType = VmlShapeType::kTextBox;
   } else {
     node.textBoxXml.reset();  // a drawing of the host holds no text

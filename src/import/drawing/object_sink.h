@@ -33,9 +33,6 @@ class ObjectSink {
     if (isLinked) writer_.Fields().EndObjectLink();
   }
 
-  /// A text box inside a text box stays empty.
-  bool TakesTextBoxes() const { return writer_.Place().kind != StoryKind::kTextBox; }
-
  private:
   StoryWriter& writer_;
 };

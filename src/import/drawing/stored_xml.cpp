@@ -114,7 +114,7 @@ void WriteShapeXml(DrawingFrame& frame) {
 
   const CDoxDomTree document(Ns::strictW, El::document);
   ooxml::WriteFrame(document.Root().Declare({Ns::strictA, Ns::strictWp}).SetVerbatim(), frame);
-  frame.SetKind(HostObjectKind::kDrawing);
+  frame.object->hostKind = HostObjectKind::kDrawing;
   frame.object->controlXml = document.Serialize();
 }
 

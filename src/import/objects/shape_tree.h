@@ -40,7 +40,6 @@ struct CFIShape {
   static constexpr int32_t kOpaque = 0x10000;
   static constexpr Sides<int32_t> kDefaultInsets{144, 72, 144, 72};
 
-  HostObjectKind hostKind = HostObjectKind::kNone;
   VmlShapeType vmlShapeType = VmlShapeType::kNone;
   uint32_t nameId = 0;  // in the document's string pool; 0 for none
 

@@ -144,9 +144,8 @@ void VmlReader::ReadVmlShapeChild(const Element& child, VmlShape& shape) {
 void VmlReader::ReadTextBox(const Element& textBox, VmlShape& shape) const {
   CFIShape& node = *shape.node;
   if (node.placedObject || node.textBoxXml) return;
-  if (node.vmlShapeType == VmlShapeType::kTextBox) node.hostKind = HostObjectKind::kTextFrame;
   properties_.ReadTextBoxAttributes(textBox, shape);
-  if (context_.sink.TakesTextBoxes()) node.textBoxXml = FindTextBoxContent(textBox);
+  node.textBoxXml = FindTextBoxContent(textBox);
 }
 
 void VmlReader::ReadVmlImageData(const Element& imageData, CFIShape& node) {
@@ -165,7 +164,7 @@ void VmlReader::ReadVmlImageData(const Element& imageData, CFIShape& node) {
   object->height = pendingHeight_;
   oleObjects_.AddObject(node.nameId, object);
   loader.LoadObjectPicture(*object);
-  node.hostKind = object->hostKind = HostObjectKind::kPicture;
+  object->hostKind = HostObjectKind::kPicture;
   node.vmlShapeType = VmlShapeType::kPictureFrame;
   node.placedObject = std::move(object);
   node.textBoxXml.reset();

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "hostdoc/format/object_payloads.h"
+#include "support/drawings.h"
+#include "support/import.h"
+
+namespace nq::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+Docx WithPicture(const std::string& runs) {
+  return Body("<w:p>" + runs + "</w:p>").Image("img", "png", AsBytes(kPngBytes));
+}
+
+Frame Named(const std::string& name) { return {.docPr = "<wp:docPr id='7' name='" + name + "'/>"}; }
+
+HostPicturePart PictureOf(const Imported& document) {
+  return HostPicturePart::Read(document.blocks.at(0).objects.at(0).payload.View());
+}
+
+TEST(Pictures, InlinePictureKeepsItsBytesSizeAndName) {
+  const Imported document = Import(WithPicture(InlineRun(Picture(), Named("_qv_id_7_Logo"))));
+  const ImportedBlock story = document.MainStory();
+  EXPECT_EQ(story.Text(), u"\1\n");
+  const HostObject& object = story.objects.at(0);
+  EXPECT_EQ(object.header, (HostObjectHeader{.width = 1440, .height = 720, .name = object.header.name}));
+  EXPECT_EQ(story.strings.Get(object.header.name), u"Logo");
+  EXPECT_EQ(object.PayloadSize(), 26 + kPngBytes.size());
+  EXPECT_THAT(object.payload.View().first(4), ElementsAre(0, 0, 220, 0));
+  EXPECT_EQ(PictureOf(document).format, "png");
+  EXPECT_EQ(AsChars(PictureOf(document).image), kPngBytes);
+}
+
+TEST(Pictures, SomeLeaveNoTrace) {
+  const std::string runs[] = {
+      InlineRun(Picture(), Named("_qv_ignoreX")),
+      AnchorRun(Picture(), Named("_qv_ignore")),
+      InlineRun(Picture({}, "r:embed='unknown'")),
+      InlineRun(Picture({}, "r:embed='lost'")),
+      InlineRun("<a:chart/>"),
+  };
+  for (const std::string& run : runs) {
+    const Imported document = Import(WithPicture(run).Relationship("lost", "image", "media/lost.png"));
+    EXPECT_EQ(document.Text(), u"") << run;
+    EXPECT_THAT(document.MainStory().objects, IsEmpty());
+    EXPECT_THAT(document.MainStory().anchoredObjects, IsEmpty());
+  }
+}
+
+TEST(Pictures, TheBytesDecideTheFormatAndTheSizeIsNotCapped) {
+  const Docx package = Body("<w:p>" + InlineRun(Picture(), {.box = {.width = 40000}}) + "</w:p>");
+  for (const std::string extension : {"jpeg", "wmf"}) {
+    const Imported document = Import(Docx(package).Image("img", extension, AsBytes(kPngBytes)));
+    EXPECT_EQ(PictureOf(document).format, "png");
+    EXPECT_EQ(AsChars(PictureOf(document).image), kPngBytes);
+    EXPECT_EQ(document.MainStory().objects.at(0).header.width, 40000);
+  }
+}
+
+TEST(Pictures, MetafileGetsAPlaceableHeaderOnce) {
+  const auto imported = [](ByteView metafile) {
+    const Imported document =
+        Import(Body("<w:p>" + InlineRun(Picture()) + "</w:p>").Image("img", "wmf", metafile));
+    const ByteView image = PictureOf(document).image;
+    return Bytes(image.begin(), image.end());
+  };
+  const Bytes placeable = imported(Bytes{1, 2});
+  EXPECT_THAT(placeable, ElementsAre(0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0, 0, 0, 0, 0xA0, 5, 0xD0, 2, 0xA0, 5, 0,
+                                     0, 0, 0, 0xC1, 0x55, 1, 2));
+  EXPECT_EQ(imported(placeable), placeable);
+}
+
+TEST(Pictures, UnknownFormatKeepsItsPlaceWithoutAnImage) {
+  const Imported document =
+      Import(Body("<w:p>" + InlineRun(Picture()) + "</w:p>").Image("img", "svg", AsBytes("<svg/>")));
+  EXPECT_EQ(document.MainStory().objects.at(0).PayloadSize(), 26u);
+}
+
+TEST(Pictures, LinkedPictureCarriesItsTarget) {
+  const Imported document =
+      Import(WithPicture(InlineRun(Picture({}, "r:link='far'"))).ExternalLink("far", "image", "abc"));
+  EXPECT_EQ(PictureOf(document).link, u"abc");
+  EXPECT_EQ(document.MainStory().objects.at(0).PayloadSize(), 61u);
+}
+
+TEST(Pictures, ClickableInlinePictureIsALink) {
+  const Frame frame{.docPr = "<wp:docPr id='1' name=''><a:hlinkClick r:id='to'/></wp:docPr>"};
+  const Imported document = Import(WithPicture(InlineRun(Picture(), frame) + TextRun("x"))
+                                       .ExternalLink("to", "hyperlink", "https://example.org/"));
+  const ImportedBlock story = document.MainStory();
+  EXPECT_EQ(story.records.size(), 1u);
+  EXPECT_NE(story.RunOf(u"\1").field.id, 0u);
+  EXPECT_EQ(story.RunOf(u"x").field.id, 0u);
+}
+
+TEST(Pictures, AnchorGivesPositionWrapAndLocks) {
+  const Frame frame{.box = {.width = 2880},
+                    .attributes = "distL='114300' distR='635' distT='1270'",
+                    .position = Position("page", "<wp:align>center</wp:align>", "paragraph",
+                                         "<wp:align>top</wp:align><wp:posOffset>63500</wp:posOffset>"),
+                    .wrap = "<wp:wrapSquare distR='0'/>"};
+  const Imported document =
+      Import(WithPicture(AnchorRun(Picture({}, "r:embed='img'", "<a:picLocks noMove='on'/>"), frame)));
+  const HostObjectHeader header = document.MainStory().anchoredObjects.at(0).header;
+  EXPECT_EQ(document.Text(), u"");
+  EXPECT_EQ(header.x, 3060);
+  EXPECT_EQ(header.y, 98);
+  EXPECT_EQ(header.width, 2880);
+  EXPECT_EQ(header.wrap, HostWrap::kSquare);
+  EXPECT_EQ(header.distances, (Sides<int16_t>{180, 2, 0, 0}));
+  EXPECT_EQ(header.flags, HostObjectFlag::kNoMove);
+}
+
+TEST(Pictures, TallHeaderPictureIsKeptOnlyWhenItIsPlacedOnThePage) {
+  const auto imported = [](const std::string& from) {
+    const Frame frame{.box = {.height = 8000}, .position = Position("page", "", from, "")};
+    return Import(Body("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
+                      .Header("h", "<w:p>" + TextRun("top") + AnchorRun(Picture(), frame) + "</w:p>")
+                      .Image("img", "png", AsBytes(kPngBytes), "word/h.xml"));
+  };
+  const auto pageObjects = [](const Imported& document) {
+    return document.sections.at(0).slots[HeaderSlot::kHeader].pageObjects.size();
+  };
+  const Imported inText = imported("paragraph");
+  EXPECT_THAT(inText.Header().anchoredObjects, IsEmpty());
+  EXPECT_EQ(pageObjects(inText), 0u);
+  EXPECT_EQ(pageObjects(imported("page")), 1u);
+}
+
+TEST(Controls, NetControlTurnsAPictureIntoAControl) {
+  const std::pair<std::string, HostObjectKind> cases[] = {
+      {"qv19:val='chart' r:id='data'", HostObjectKind::kChart},
+      {"qv23:val='barcode' r:id='data' qv19:version='100'", HostObjectKind::kBarcode},
+      {"qv19:val='chart' r:id='data' qv19:version='101'", HostObjectKind::kPicture},
+      {"qv19:val='drawing' qv23:pict='img'", HostObjectKind::kPicture},
+      {"qv19:val='1' r:id='data'", HostObjectKind::kPicture},
+      {"qv19:val='chart'", HostObjectKind::kPicture},
+  };
+  for (const auto& [attributes, kind] : cases) {
+    const std::string extension =
+        "<a:extLst><a:ext uri='{85d670a6-a591-439a-a43b-84359350ac5e}'><qv19:NetControl " + attributes +
+        "/></a:ext></a:extLst>";
+    const Imported document = Import(WithPicture(InlineRun(Picture({}, "r:embed='img'", extension)))
+                                         .Entry("customXml/item1.xml", "<data/>")
+                                         .Relationship("data", "customXml", "../customXml/item1.xml"));
+    const HostObject object = document.MainStory().objects.at(0);
+    EXPECT_EQ(object.header.kind, kind) << attributes;
+    if (!IsHostControl(kind)) continue;
+    EXPECT_EQ(StoredXml(object), "<data/>");
+    EXPECT_EQ(HostPicturePart::Read(HostControlBlock::Read(object.payload.View()).picturePart).format, "png");
+  }
+}
+
+}  // namespace
+}  // namespace nq::test

@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "hostdoc/format/object_payloads.h"
+#include "support/drawings.h"
+#include "support/import.h"
+
+namespace nq::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+Imported ImportRuns(const std::string& runs) {
+  return Import(Body("<w:p>" + runs + "</w:p>")
+                    .Image("img", "png", AsBytes(kPngBytes))
+                    .Theme(R"(<a:clrScheme><a:lt1><a:srgbClr val='FEFEFE'/></a:lt1></a:clrScheme>
+                      <a:fmtScheme><a:lnStyleLst><a:ln w='25400' cap='sq'>
+                        <a:solidFill><a:schemeClr val='phClr'><a:shade val='50000'/></a:schemeClr></a:solidFill><a:miter/>
+                      </a:ln></a:lnStyleLst></a:fmtScheme>)"));
+}
+
+/// With single quotes, as the expectations have them.
+std::string XmlOf(const std::string& graphic) {
+  std::string xml = StoredXml(ImportRuns(InlineRun(graphic)).MainStory().objects.at(0));
+  std::replace(xml.begin(), xml.end(), '"', '\'');
+  return xml;
+}
+
+std::string Group(const std::string& name, const std::string& transform, const std::string& members) {
+  return "<wpg:" + name + "><wpg:grpSpPr>" + transform + "</wpg:grpSpPr>" + members + "</wpg:" + name + ">";
+}
+
+TEST(Shapes, ShapeIsStoredAtTheOriginWithASolidFill) {
+  const std::string shape = Shape(Transform({.x = 1440, .y = 1440}) + R"(
+      <a:prstGeom prst='noSuchShape'><a:avLst><a:gd name='adj' fmla='val 1'/></a:avLst></a:prstGeom>
+      <a:gradFill><a:gsLst>
+        <a:gs pos='0'><a:srgbClr val='000000'/></a:gs><a:gs pos='100000'><a:srgbClr val='FFFFFF'/></a:gs>
+      </a:gsLst></a:gradFill>)");
+  const Imported document = ImportRuns(InlineRun(shape));
+  const HostObject object = document.MainStory().objects.at(0);
+  EXPECT_EQ(object.header.kind, HostObjectKind::kDrawing);
+  ByteReader block(object.payload.View());
+  EXPECT_THAT((std::array{block.U32(), block.U32(), block.U32(), block.U32()}),
+              ElementsAre(100, 16, StoredXml(object).size(), 0));
+
+  EXPECT_THAT(XmlOf(shape),
+              HasSubstr("xmlns:wp='http://purl.oclc.org/ooxml/drawingml/wordprocessingDrawing'"));
+  EXPECT_THAT(
+      XmlOf(shape),
+      HasSubstr(
+          "<wp:wsp><wp:cNvSpPr/><wp:spPr><a:xfrm><a:off x='0' y='0'/><a:ext cx='914400' cy='457200'/>"
+          "</a:xfrm><a:prstGeom prst='rect'/><a:solidFill><a:srgbClr val='7F7F7F'/></a:solidFill></wp:spPr>"
+          "<wp:bodyPr rot='0' spcFirstLastPara='0' vertOverflow='overflow' horzOverflow='overflow' "
+          "vert='horz' wrap='square' lIns='91440' tIns='45720' rIns='91440' bIns='45720' numCol='1' "
+          "spcCol='0' rtlCol='0' fromWordArt='0' anchor='t' anchorCtr='0' forceAA='0' compatLnSpc='0'/>"
+          "</wp:wsp>"));
+}
+
+TEST(Shapes, FillAndLineAreCompleted) {
+  const std::string blackStyle =
+      "<wps:style><a:lnRef idx='1'><a:srgbClr val='000000'/></a:lnRef></wps:style>";
+  const std::pair<std::string, std::string> cases[] = {
+      {Shape("<a:pattFill prst='cross'/>"), "<a:solidFill><a:srgbClr val='FEFEFE'/></a:solidFill>"},
+      {Shape("<a:solidFill><a:srgbClr val='010203'><a:alphaMod "
+             "val='50000'/></a:srgbClr></a:solidFill><a:effectLst/>"),
+       "<a:srgbClr val='010203'><a:alpha val='50000'/></a:srgbClr>"},
+      {Shape("<a:ln><a:noFill/><a:headEnd type='none'/><a:tailEnd type='arrow' w='lg'/></a:ln>"),
+       "<a:ln w='9525'><a:noFill/><a:prstDash val='solid'/><a:round/><a:tailEnd type='arrow' w='lg' "
+       "len='med'/></a:ln>"},
+      {Shape("<a:ln w='635'><a:custDash><a:ds d='1'/></a:custDash></a:ln>", blackStyle),
+       "<a:ln w='635' cap='sq' cmpd='sng' algn='ctr'><a:solidFill><a:srgbClr val='000000'/></a:solidFill>"
+       "<a:custDash><a:ds d='1' sp='0'/></a:custDash><a:miter lim='800000'/></a:ln>"},
+      {Shape("", "<wps:bodyPr lIns='-5' numCol='0' vert='?' upright='on'/>"),
+       "vert='horz' wrap='square' lIns='0'"},
+  };
+  for (const auto& [shape, expected] : cases) EXPECT_THAT(XmlOf(shape), HasSubstr(expected));
+}
+
+TEST(Shapes, IncompleteGeometryIsLeftOut) {
+  EXPECT_THAT(
+      XmlOf(Shape(R"(<a:custGeom>
+      <a:gdLst><a:gd name='g' fmla='val 1'/><a:gd name='empty' fmla=''/></a:gdLst>
+      <a:ahLst><a:ahXY/><a:ahPolar gdRefAng='g' minAng='5'><a:pos x='g' y='1pt'/></a:ahPolar></a:ahLst>
+      <a:cxnLst><a:cxn><a:pos x='1' y='1'/></a:cxn></a:cxnLst><a:rect l='0' t='0' r='r'/>
+      <a:pathLst><a:path w='9'>
+        <a:moveTo><a:pt x='0' y='0'/><a:pt x='1' y='2'/></a:moveTo><a:lnTo><a:pt y='1'/></a:lnTo><a:quadBezTo/>
+        <a:arcTo wR='1' hR='1' stAng='0'/><a:arcTo wR='1' hR='g' stAng='0' swAng='cd4'/><a:close/>
+      </a:path></a:pathLst></a:custGeom>)")),
+      HasSubstr("<a:custGeom><a:gdLst><a:gd name='g' fmla='val 1'/></a:gdLst>"
+                "<a:ahLst><a:ahPolar gdRefAng='g' minAng='5'><a:pos x='g' y='12700'/></a:ahPolar></a:ahLst>"
+                "<a:cxnLst/><a:pathLst><a:path w='9' h='0' fill='norm' stroke='1' extrusionOk='1'>"
+                "<a:moveTo><a:pt x='1' y='2'/></a:moveTo><a:arcTo wR='1' hR='g' stAng='0' swAng='cd4'/>"
+                "<a:close/></a:path></a:pathLst></a:custGeom>"));
+}
+
+TEST(TextBoxes, KeepTheirTextFillAndBorder) {
+  const std::string look =
+      "<a:solidFill><a:srgbClr val='FF0000'/></a:solidFill><a:ln w='12700'><a:solidFill/></a:ln>";
+  const Imported document =
+      ImportRuns(TextRun("a") + InlineRun(TextBox(TextParagraph("in"), look), {.docPr = ""}) + TextRun("b") +
+                 AnchorRun(TextBox(TextParagraph("afloat"))));
+  const ImportedBlock story = document.MainStory();
+  EXPECT_EQ(story.Text(), u"a\1b\n");
+  EXPECT_EQ(FrameText(story.objects.at(0)), u"in");
+  EXPECT_EQ(FrameText(story.anchoredObjects.at(0)), u"afloat");
+  const CDocData frame = *HostDocumentView::ReadFrame(story.objects[0].payload.View()).docData;
+  EXPECT_EQ(frame.background, Rgb(0xFF, 0, 0));
+  EXPECT_EQ(frame.borderWidth, 20);
+  EXPECT_EQ(frame.margins, (Sides<int16_t>{144, 72, 144, 72}));
+}
+
+TEST(TextBoxes, HoldPicturesButNoTextBoxes) {
+  const std::string content =
+      "<w:p>" + InlineRun(TextBox(TextParagraph("inner"))) + InlineRun(Picture()) + "</w:p>";
+  EXPECT_EQ(FrameText(ImportRuns(AnchorRun(TextBox(content))).MainStory().anchoredObjects.at(0)), u"\1");
+}
+
+TEST(TextBoxes, AreReadInAStrictDocument) {
+  const Imported document = Import(Docx(R"(
+    <w:document xmlns:w='http://purl.oclc.org/ooxml/wordprocessingml/main'
+        xmlns:a='http://purl.oclc.org/ooxml/drawingml/main'
+        xmlns:wp='http://purl.oclc.org/ooxml/drawingml/wordprocessingDrawing'><w:body><w:p><w:r><w:drawing>
+      <wp:inline><wp:extent cx='914400' cy='914400'/><a:graphic>
+        <a:graphicData uri='http://schemas.microsoft.com/office/word/2010/wordprocessingShape'>
+          <wp:wsp><wp:cNvSpPr txBox='1'/>
+            <wp:txbx><w:txbxContent><w:p><w:r><w:t>strict</w:t></w:r></w:p></w:txbxContent></wp:txbx>
+    </wp:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p></w:body></w:document>)"));
+  EXPECT_EQ(FrameText(document.MainStory().objects.at(0)), u"strict");
+}
+
+TEST(Groups, InlineGroupBecomesARowOfScaledObjects) {
+  const std::string members = Picture({.width = 100, .height = 50}) + Picture({.width = 30, .height = 20}) +
+                              TextBox(TextParagraph("text"), Transform({}));
+  const Imported document = ImportRuns(
+      InlineRun(Group("wgp", Transform({0, 0, 200, 200}, {0, 0, 100, 100}), members), {.docPr = ""}));
+  const ImportedBlock story = document.MainStory();
+  EXPECT_EQ(story.Text(), u"\1\1\1\n");
+  EXPECT_THAT(story.anchoredObjects, IsEmpty());
+  EXPECT_THAT((std::array{story.objects[0].header.width, story.objects[0].header.height,
+                          story.objects[1].header.width}),
+              ElementsAre(200, 100, 60));
+  EXPECT_EQ(FrameText(story.objects[2]), u"text");
+}
+
+TEST(Groups, MembersOfAFloatingGroupArePlacedThroughEveryLevel) {
+  const std::string inner =
+      Group("grpSp", Transform({300, 0, 100, 100}, {10, 0, 50, 50}), Shape(Transform({20, 0, 5, 5})));
+  const std::string members = Picture({.x = 200}, "r:embed='unknown'") + inner;
+  const Imported document =
+      ImportRuns(AnchorRun(Group("wgp", Transform({}, {}), members), {.box = {.x = 1000}}));
+  const auto objects = document.MainStory().anchoredObjects;
+  ASSERT_EQ(objects.size(), 2u);
+  EXPECT_EQ(objects[0].header.x + objects[0].header.distances.left, 1200);
+  EXPECT_EQ(objects[0].PayloadSize(), 26u);
+  EXPECT_EQ(objects[1].header.x + objects[1].header.distances.left, 1320);
+  EXPECT_EQ(objects[1].header.width, 10);
+  EXPECT_EQ(objects[1].header.kind, HostObjectKind::kDrawing);
+}
+
+TEST(Groups, DeepNestingWithHugeCoordinatesIsSurvived) {
+  constexpr int64_t kHuge = 40'000'000'000;
+  std::string members = Picture({kHuge, -kHuge, kHuge, kHuge});
+  for (int depth = 0; depth < 480; ++depth) {
+    members = Group("grpSp", Transform({kHuge, -kHuge, kHuge, kHuge}, {-kHuge, kHuge, 1, 1}), members);
+  }
+  EXPECT_EQ(ImportRuns(AnchorRun(Group("wgp", "", members))).MainStory().anchoredObjects.size(), 1u);
+}
+
+TEST(Canvases, ShapesStayInTheDrawingAndPicturesStandBesideIt) {
+  const std::string canvas = "<wpc:wpc><wpc:bg><a:noFill/></wpc:bg>" + Picture({.x = 200}) +
+                             Group("wgp", Transform({.x = 1}, {}), Shape(Transform({.x = 1}))) + "</wpc:wpc>";
+  EXPECT_THAT(XmlOf(canvas),
+              HasSubstr("<wp:wpc><wp:bg><a:noFill/></wp:bg><wp:wsp><wp:cNvSpPr/><wp:spPr><a:xfrm>"
+                        "<a:off x='1270' y='0'/>"));
+  EXPECT_THAT(XmlOf(canvas), Not(HasSubstr("pic")));
+
+  const Imported document = ImportRuns(InlineRun(canvas) + AnchorRun(canvas, {.box = {.x = 1000}}));
+  const ImportedBlock story = document.MainStory();
+  for (const auto& objects : {story.objects, story.anchoredObjects}) {
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0].header.kind, HostObjectKind::kDrawing);
+    EXPECT_EQ(objects[1].header.kind, HostObjectKind::kPicture);
+  }
+  EXPECT_EQ(story.anchoredObjects[1].header.x - story.anchoredObjects[0].header.x, 200);
+}
+
+}  // namespace
+}  // namespace nq::test
