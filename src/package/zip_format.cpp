@@ -6,7 +6,8 @@ namespace {
 constexpr size_t kSignatureSize = sizeof(uint32_t);
 
 void ReadEntryFields(ByteReader& in, EntryFields& fields) {
-  fields.versionNeeded = in.U16();
+  fields.versionNeeded = in.U8();
+  in.Skip(sizeof(uint8_t));  // some writers name their operating system here
   fields.flags = in.U16();
   fields.method = Method{in.U16()};
   in.Skip(sizeof(uint32_t));  // time and date

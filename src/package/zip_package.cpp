@@ -21,7 +21,8 @@ class DirectorySearch {
  public:
   using Directory = std::vector<zip::CentralRecord>;
 
-  explicit DirectorySearch(ByteView archive) : archive_(archive), recordsLeft_(archive.size()) {}
+  explicit DirectorySearch(ByteView archive)
+      : archive_(archive), recordsLeft_(archive.size() / zip::CentralRecord::kSize * kMostWalks) {}
 
   std::optional<Directory> Run() {
     if (archive_.size() <= zip::EndRecord::kSize) return std::nullopt;
@@ -34,6 +35,8 @@ class DirectorySearch {
   }
 
  private:
+  static constexpr size_t kMostWalks = 4;
+
   std::optional<Directory> ReadCentralDir(const zip::EndRecord& end, size_t endOffset) {
     const size_t directoryEnd = size_t{end.directoryOffset} + end.directorySize;
     if (end.disk != 0 || end.directoryDisk != 0 || end.entryCount == 0) return std::nullopt;

@@ -93,6 +93,10 @@ TEST(Zip, ReadsWhatOtherWritersMake) {
   stored.Store();
   EXPECT_EQ(ContentOf(Archive({stored})), kContent);
 
+  RawEntry fromUnix;
+  fromUnix.central.versionNeeded = 0x0314;
+  EXPECT_EQ(ContentOf(Archive({fromUnix})), kContent);
+
   RawEntry streamed;
   streamed.local = {{.flags = zip::EntryFields::kDataDescriptorFlag, .nameLength = 1}};
   EXPECT_EQ(ContentOf(Archive({streamed})), kContent);
