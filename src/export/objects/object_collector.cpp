@@ -22,6 +22,12 @@ std::optional<HostDocumentView> ReadDocumentFrameText(const HostObject& object) 
   return std::nullopt;
 }
 
+PageGeometry FirstPage(const DocumentSetup& setup) {
+  if (setup.document.sections.empty()) return setup.page;
+  const HostSectionRecord& first = setup.document.sections.front();
+  return setup.page.With(first.pageWidth, first.pageHeight, first.margins).Fitted();
+}
+
 /// Brings the frame back onto the page, and moves its edges to the middle of its border.
 void FitDocumentFrame(HostObjectHeader& frame, const PageGeometry& page, uint16_t borderWidth) {
   const auto isBelow = [](int32_t value, int64_t limit) { return value >= 0 && value < limit; };
@@ -40,7 +46,7 @@ class ObjectCollector {
   ObjectCollector(const DocumentSetup& setup, CDoxPackage& package, ObjectNames& names)
       : setup_(setup), parts_(package), names_(names) {}
 
-  std::optional<ExportObject> CollectDocumentFrame(const PageGeometry& page) {
+  std::optional<ExportObject> CollectDocumentFrame() {
     for (const HostObject& record : setup_.document.objects) {
       std::optional<HostDocumentView> text = ReadDocumentFrameText(record);
       if (!text) continue;
@@ -48,7 +54,7 @@ class ObjectCollector {
       frame.name.text = kIgnoreMarker;
       frame.header.anchor = 0;
       frame.header.y = record.PageY(-kDocumentFrameOffset);
-      FitDocumentFrame(frame.header, page, text->docData->borderWidth);
+      FitDocumentFrame(frame.header, FirstPage(setup_), text->docData->borderWidth);
       frame.content = CollectFrame(*std::move(text));
       return frame;
     }
@@ -145,7 +151,7 @@ class ObjectCollector {
 CollectedObjects WriteAllObjectParts(const DocumentSetup& setup, const ExportSections& sections,
                                      CDoxPackage& package, ObjectNames& names) {
   ObjectCollector collector(setup, package, names);
-  std::optional<ExportObject> documentFrame = collector.CollectDocumentFrame(sections.list.front().page);
+  std::optional<ExportObject> documentFrame = collector.CollectDocumentFrame();
   CollectedObjects collected;
   for (const ExportSection& section : sections.list) {
     PerSlot<StoryObjectLists>& slots = collected.headersFooters.emplace_back();
