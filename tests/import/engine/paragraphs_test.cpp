@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "support/import.h"
+
+namespace nq::test {
+namespace {
+
+constexpr const char* kOneList =
+    "<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'><w:numFmt w:val='decimal'/><w:lvlText w:val='%1.'/>"
+    "<w:pPr><w:ind w:left='720' w:hanging='360'/></w:pPr></w:lvl></w:abstractNum>"
+    "<w:num w:numId='1'><w:abstractNumId w:val='0'/></w:num>";
+const std::string kListItem = "<w:numPr><w:ilvl w:val='0'/><w:numId w:val='1'/></w:numPr>";
+
+HostParaFormatEx FormatWith(const std::string& properties) {
+  return Import(Body(TextParagraph("x", properties)).Numbering(kOneList)).MainStory().FormatOfText(u"x");
+}
+
+HostRunRecord RunWith(const std::string& properties) {
+  return Import(Body("<w:p>" + TextRun("x", properties) + "</w:p>")).MainStory().RunOf(u"x");
+}
+
+TEST(Paragraphs, TheFinalNulStandsForAnEmptyLastParagraph) {
+  const Imported imported =
+      Import(Body(TextParagraph("a") + TextParagraph("", kListItem)).Numbering(kOneList));
+  const ImportedBlock story = imported.MainStory();
+  EXPECT_EQ(story.Text(), u"a\n");
+  EXPECT_TRUE(story.FormatOf(story.paragraphs.back()).numbering.IsListItem());
+}
+
+TEST(Paragraphs, AnAddedFinalParagraphIsNoListItem) {
+  const Imported imported = Import(Body(TextParagraph("a", kListItem)).Numbering(kOneList));
+  const ImportedBlock story = imported.MainStory();
+  EXPECT_FALSE(story.FormatOf(story.paragraphs.back()).numbering.IsListItem());
+}
+
+TEST(Paragraphs, AnEmptyBodyIsOneEmptyParagraph) {
+  for (const char* body : {"", "<w:p/>", "<w:p><w:pPr><w:sectPr/></w:pPr></w:p><w:sectPr/>"}) {
+    const Imported imported = Import(Body(body));
+    EXPECT_EQ(imported.Text(), u"") << body;
+    EXPECT_EQ(imported.MainStory().paragraphs.size(), 1u) << body;
+  }
+}
+
+TEST(Paragraphs, AHiddenListItemLeavesNeitherAMarkNorItsNumber) {
+  const std::string hidden = "<w:p><w:pPr>" + kListItem + "</w:pPr>" + TextRun("a", "<w:vanish/>") + "</w:p>";
+  const Imported imported = Import(Body(hidden + TextParagraph("b")).Numbering(kOneList));
+  EXPECT_EQ(imported.Text(), u"b\n");
+  EXPECT_FALSE(imported.MainStory().FormatOfText(u"b").numbering.IsListItem());
+}
+
+TEST(Paragraphs, TheMarksPropertiesAreItsAlone) {
+  const std::string mark = "<w:rPr><w:b/><w:vanish/></w:rPr>";
+  const Imported imported = Import(Body(TextParagraph("", mark) + TextParagraph("a", mark)));
+  const ImportedBlock story = imported.MainStory();
+  EXPECT_EQ(story.Text(), u"\na\n");
+  EXPECT_EQ(story.FontOfText(u"\n").weight, HostFontRecord::kBoldWeight);
+  EXPECT_EQ(story.FontOfText(u"a").weight, HostFontRecord::kNormalWeight);
+}
+
+TEST(Paragraphs, OwnIndentsWinOverThoseOfTheListLevel) {
+  const HostParaFormatEx format = FormatWith(kListItem + "<w:ind w:left='1000'/>");
+  EXPECT_EQ(format.leftIndent, 1000);
+  EXPECT_EQ(format.firstLineIndent, -360);
+}
+
+TEST(Paragraphs, PropertiesReachTheHost) {
+  const HostParaFormatEx mirrored = FormatWith("<w:bidi/><w:jc w:val='right'/>");
+  EXPECT_EQ(mirrored.alignment, HostAlignment::kLeft);
+  EXPECT_TRUE(mirrored.flags.Has(HostParaFlag::kRightToLeft));
+
+  EXPECT_EQ(FormatWith("<w:spacing w:line='360' w:lineRule='auto'/>").lineSpacing, 150);
+  const HostParaFormatEx exact = FormatWith("<w:spacing w:line='-300'/>");
+  EXPECT_EQ(exact.lineSpacing, 300);
+  EXPECT_TRUE(exact.lineSpacingInTwips && exact.flags.Has(HostParaFlag::kExactLineSpacing));
+
+  EXPECT_EQ(FormatWith("<w:ind w:start='0' w:hanging='360'/>").firstLineIndent, 0);
+  const HostTabStops tabs = FormatWith("").tabs;
+  for (size_t k = 0; k < tabs.size(); ++k) EXPECT_EQ(tabs[k].position, 720 * (k + 1));
+}
+
+TEST(Paragraphs, RunPropertiesReachTheHost) {
+  const std::string raised = "<w:position w:val='6'/><w:sz w:val='24'/><w:vertAlign w:val='superscript'/>";
+  EXPECT_EQ(RunWith(raised).raise, 120);
+  EXPECT_EQ(Import(Body("<w:p>" + TextRun("x", raised) + "</w:p>")).MainStory().FontOfText(u"x").height,
+            -240);
+  EXPECT_EQ(RunWith("<w:position w:val='200'/>").raise, 960);
+  EXPECT_EQ(RunWith("<w:shd w:val='clear' w:fill='000080'/>").text, Color::kWhite);
+  EXPECT_EQ(RunWith("<w:shd w:val='pct25' w:color='000000' w:fill='FFFFFF'/>").background,
+            FromHexRgb(0xBFBFBF));
+}
+
+TEST(Paragraphs, AnUnknownStyleLeavesTheDefaultOne) {
+  const Imported imported = Import(
+      Body(TextParagraph("a", "<w:pStyle w:val='Big'/>") + TextParagraph("b", "<w:pStyle w:val='Missing'/>"))
+          .Styles("<w:style w:type='paragraph' w:default='1' w:styleId='Normal'><w:name "
+                  "w:val='Normal'/></w:style>"
+                  "<w:style w:type='paragraph' w:styleId='Big'><w:name w:val='Large'/>"
+                  "<w:rPr><w:sz w:val='40'/></w:rPr></w:style>"));
+  const ImportedBlock story = imported.MainStory();
+  EXPECT_EQ(story.ParagraphOf(u"a").style, 2);
+  EXPECT_EQ(story.FontOfText(u"a").height, -400);
+  EXPECT_EQ(story.ParagraphOf(u"b").style, 1);
+  EXPECT_EQ(story.FontOfText(u"b").height, -200);
+}
+
+}  // namespace
+}  // namespace nq::test

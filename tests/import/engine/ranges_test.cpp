@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "support/import.h"
+
+namespace nq::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string Bookmark(const std::string& id, const std::string& name, const std::string& text = "x") {
+  return "<w:bookmarkStart w:id='" + id + "' w:name='" + name + "'/>" + TextRun(text) +
+         "<w:bookmarkEnd w:id='" + id + "'/>";
+}
+
+std::vector<std::u16string> BookmarkNames(const std::string& content) {
+  const Imported imported = Import(Body("<w:p>" + content + "</w:p>"));
+  const ImportedBlock story = imported.MainStory();
+  std::vector<std::u16string> names;
+  for (const HostBookmarkRecord& bookmark : story.bookmarks)
+    names.emplace_back(story.strings.Get(bookmark.name));
+  return names;
+}
+
+TEST(Bookmarks, ThoseTheHostCannotUseAreDropped) {
+  EXPECT_THAT(BookmarkNames(Bookmark("1", "a") + Bookmark("2", "a") + Bookmark("1", "b")), ElementsAre(u"a"));
+  EXPECT_THAT(BookmarkNames(Bookmark("1", "_GoBack") + Bookmark("2", "_Toc1") + Bookmark("x", "a") +
+                            Bookmark("3", "")),
+              IsEmpty());
+}
+
+TEST(Bookmarks, TheyKeepTheirExtentOnlyWhenTheHostAsks) {
+  const Docx package = Body("<w:p>" + TextRun("a ") + Bookmark("1", "name", "word") + "</w:p>");
+  const Imported ranged = Import(package, QV_OPTION_BOOKMARK_RANGES);
+  ASSERT_EQ(ranged.docData->ranges.size(), 1u);
+  EXPECT_EQ(ranged.MainStory().TextIn(ranged.docData->ranges[0]), u"word");
+
+  const Imported point = Import(package, 0);
+  EXPECT_THAT(point.docData->ranges, IsEmpty());
+  EXPECT_EQ(point.MainStory().bookmarks.at(0).position, 2u);
+}
+
+TEST(Bookmarks, OneThatEndsAfterTheLastParagraphStaysWithinTheText) {
+  const Imported imported = Import(Body("<w:bookmarkStart w:id='1' w:name='all'/>" + TextParagraph("a") +
+                                        "<w:p/><w:bookmarkEnd w:id='1'/>"));
+  EXPECT_EQ(imported.MainStory().TextIn(imported.docData->ranges.at(0)), u"a\n");
+}
+
+TEST(Permissions, OnlyThoseTheHostCanExpressAreImported) {
+  const auto editors = [](const std::string& attributes) {
+    const Imported imported =
+        Import(Body("<w:p><w:permStart " + attributes + "/>" + TextRun("x") + "<w:permEnd w:id='5'/></w:p>"));
+    const ImportedBlock story = imported.MainStory();
+    std::vector<std::u16string> names;
+    for (const HostRangeRecord& range : story.permissions) names.emplace_back(story.strings.Get(range.name));
+    return names;
+  };
+  EXPECT_THAT(editors("w:id='5' w:ed='ann'"), ElementsAre(u"ann"));
+  EXPECT_THAT(editors("w:id='5' w:edGrp='everyone'"), ElementsAre(u""));
+  EXPECT_THAT(editors("w:id='5' w:edGrp='none'"), IsEmpty());
+  EXPECT_THAT(editors("w:id='5' w:colFirst='1' w:colLast='2'"), IsEmpty());
+  EXPECT_THAT(editors("w:ed='ann'"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace nq::test

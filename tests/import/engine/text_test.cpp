@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "support/import.h"
+
+namespace nq::test {
+namespace {
+
+std::u16string TextOfParagraph(const std::string& content) {
+  return Import(Body("<w:p>" + content + "</w:p>")).Text();
+}
+
+TEST(Text, OneParagraphIsFollowedByTheFinalNul) {
+  const Imported imported = Import(Body(TextParagraph("Hi")));
+  const ImportedBlock story = imported.MainStory();
+  EXPECT_EQ(story.text, std::u16string(u"Hi\n\0", 4));
+  ASSERT_EQ(story.paragraphs.size(), 2u);
+  EXPECT_EQ(story.paragraphs[0].last, 3u);
+  EXPECT_EQ(story.paragraphs[1].last, 4u);
+}
+
+TEST(Text, RunContentBecomesHostCharacters) {
+  EXPECT_EQ(TextOfParagraph(
+                "<w:r><w:t>a</w:t><w:tab/><w:br/><w:br w:type='page'/><w:br w:type='column'/>"
+                "<w:softHyphen/><w:noBreakHyphen/><w:cr/><w:br w:clear='all'/><w:br w:type='x'/></w:r>"),
+            u"a\t\x0B\x0C\x0E\x1F-\x0B\x0B\n");
+}
+
+TEST(Text, CharactersThatMeanSomethingToTheHostAreLeftOut) {
+  EXPECT_EQ(TextOfParagraph(TextRun("a&#10;b&#13;&#9;&#xFDD0;&#xFDEF;c&#x1F600;")), u"ab\tc\U0001F600\n");
+}
+
+TEST(Text, HiddenRunsGiveNothing) {
+  EXPECT_EQ(TextOfParagraph(TextRun("a") + "<w:r><w:rPr><w:vanish/></w:rPr><w:t>b</w:t><w:tab/></w:r>" +
+                            TextRun("c")),
+            u"ac\n");
+}
+
+TEST(Text, CapitalsEndAtASymbolCharacter) {
+  // Long enough to reach the reader in several pieces.
+  const std::string tail(100000, 'z');
+  const std::u16string text = TextOfParagraph(TextRun("a&#xE9;&#xF041;b&amp;" + tail, "<w:caps/>"));
+  EXPECT_EQ(text.substr(0, 5), u"A\u00C9\uF041b&");
+  EXPECT_EQ(text.find(u'Z'), std::u16string::npos);
+}
+
+TEST(Text, BidirectionalElementsAreMarkedAtBothEnds) {
+  const std::string x = TextRun("x");
+  EXPECT_EQ(TextOfParagraph("<w:bdo w:val='rtl'>" + x + "</w:bdo>"), u"\u202Ex\u202C\n");
+  EXPECT_EQ(TextOfParagraph("<w:dir>" + x + "</w:dir>"), u"\u202Ax\u202C\n");
+  EXPECT_EQ(TextOfParagraph("<w:dir w:val='up'>" + x + "</w:dir>"), u"x\n");
+  EXPECT_EQ(TextOfParagraph("<w:bdo>" + x + TextRun("y", "<w:vanish/>") + "</w:bdo>"), u"\u202Dx\u202C\n");
+}
+
+TEST(Text, ASymbolHasItsOwnFontAndLeavesTheRunItsOwn) {
+  const Imported imported =
+      Import(Body("<w:p><w:r><w:rPr><w:rFonts w:ascii='Arial'/></w:rPr><w:sym w:font='Wingdings' "
+                  "w:char='F04A'/><w:tab/></w:r></w:p>"));
+  EXPECT_EQ(imported.MainStory().FontOfText(u"J").FaceName(), u"Wingdings");
+  EXPECT_EQ(imported.MainStory().FontOfText(u"\t").FaceName(), u"Arial");
+}
+
+TEST(Text, ATabDoesNotKeepTheFontOfTheRunBefore) {
+  const Imported imported =
+      Import(Body("<w:p>" + TextRun("a", "<w:rFonts w:ascii='Arial'/>") + "<w:r><w:tab/></w:r></w:p>"));
+  EXPECT_EQ(imported.MainStory().FontOfText(u"\t").FaceName(), u"Times New Roman");
+}
+
+TEST(Text, WrappersAreLookedThrough) {
+  const std::string inside = "<w:p><w:smartTag><w:smartTagPr/><w:customXml>" + TextRun("a") +
+                             "</w:customXml></w:smartTag><w:proofErr/><w:commentRangeStart w:id='1'/></w:p>";
+  EXPECT_EQ(Import(Body("<w:customXml><w:customXmlPr/>" + inside + "</w:customXml><w:altChunk/>")).Text(),
+            u"a\n");
+}
+
+TEST(Text, AlternateContentGivesOneBranch) {
+  const auto choosing = [](const std::string& prefixes) {
+    return TextOfParagraph("<w:r><mc:AlternateContent><mc:Choice Requires='" + prefixes +
+                           "'><w:t>choice</w:t></mc:Choice><mc:Fallback><w:t>fallback</w:t></mc:Fallback>"
+                           "</mc:AlternateContent></w:r>");
+  };
+  EXPECT_EQ(choosing("wps"), u"choice\n");
+  EXPECT_EQ(choosing("wps wpg"), u"fallback\n");
+}
+
+TEST(Text, AnUnknownNamespaceHidesItsContent) {
+  EXPECT_EQ(Import(Body("<x:y xmlns:x='urn:x'>" + TextParagraph("a") + "</x:y>" + TextParagraph("b"))).Text(),
+            u"b\n");
+}
+
+TEST(Text, ALongStoryIsCutIntoBlocksWithoutLoss) {
+  std::string body;
+  std::u16string expected;
+  for (int i = 0; i < 3000; ++i) {
+    body += TextParagraph("a line of some length");
+    expected += u"a line of some length\n";
+  }
+  const Imported imported = Import(Body(body));
+  EXPECT_GT(imported.blocks.size(), 1u);
+  EXPECT_EQ(imported.Text(), expected);
+}
+
+}  // namespace
+}  // namespace nq::test

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "core/namespaces.h"
+#include "support/import.h"
+
+namespace nq::test {
+namespace {
+
+const std::string kWordTypes = "application/vnd.openxmlformats-officedocument.wordprocessingml.";
+const std::string kBody = "<w:body>" + TextParagraph("a") + "</w:body>";
+
+std::string Types(const std::string& content) {
+  return "<Types xmlns='" + std::string(UriOf(Ns::contentTypes)) + "'>" + content + "</Types>";
+}
+
+std::string RelationshipTo(const std::string& target, const std::string& type) {
+  return "<Relationships xmlns='" + std::string(UriOf(Ns::relationships)) + "'><Relationship Id='1' Type='" +
+         type + "' Target='" + target + "'/></Relationships>";
+}
+
+Docx WithMainType(const std::string& contentType) {
+  return Body(TextParagraph("a"))
+      .Entry("[Content_Types].xml",
+             Types("<Override PartName='/word/document.xml' ContentType='" + contentType + "'/>"));
+}
+
+TEST(MainDocument, ItMustBeADocumentWithABody) {
+  EXPECT_EQ(ImportResult(Docx("<w:document")), QV_CORRUPT);
+  EXPECT_EQ(ImportResult(Docx("<!DOCTYPE d []>" + XmlPart("w:document", kBody))), QV_CORRUPT);
+  EXPECT_EQ(ImportResult(Docx(XmlPart("w:body", ""))), QV_INVALID_INPUT);
+  EXPECT_EQ(ImportResult(Docx(XmlPart("w:document", ""))), QV_INVALID_INPUT);
+  EXPECT_EQ(Import(Docx(XmlPart("w:document", kBody + kBody))).Text(), u"a\n");
+}
+
+TEST(MainDocument, ItIsFoundByRelationshipOrByContentType) {
+  EXPECT_EQ(ImportResult(Body("").Entry("[Content_Types].xml", Types(""))), QV_OK);
+  EXPECT_EQ(ImportResult(WithMainType(kWordTypes + "template.main+xml").Without("_rels/.rels")), QV_OK);
+  EXPECT_EQ(ImportResult(WithMainType(kWordTypes + "styles+xml")), QV_INVALID_INPUT);
+  EXPECT_EQ(ImportResult(Body("").Entry("[Content_Types].xml", Types("")).Without("_rels/.rels")),
+            QV_INVALID_INPUT);
+  EXPECT_EQ(ImportResult(Body("").Without("[Content_Types].xml")), QV_INVALID_INPUT);
+  EXPECT_EQ(ImportResult(Body("").Without(Docx::kMainPart)), QV_FAILURE);
+}
+
+TEST(MainDocument, AStrictPackageReadsLikeATransitionalOne) {
+  const std::string strict = "http://purl.oclc.org/ooxml/";
+  const std::string w = " xmlns:w='" + strict + "wordprocessingml/main'>";
+  Docx package("<w:document" + w + kBody + "</w:document>");
+  package.Entry("[Content_Types].xml", Types(""))
+      .Entry("_rels/.rels",
+             RelationshipTo("word/document.xml", strict + "officeDocument/relationships/officeDocument"))
+      .Entry("word/_rels/document.xml.rels",
+             RelationshipTo("../s.xml", strict + "officeDocument/relationships/settings"))
+      .Entry("s.xml", "<w:settings" + w + "<w:defaultTabStop w:val='25pt'/></w:settings>");
+  EXPECT_EQ(Import(package).MainStory().FormatOfText(u"a").tabs[0].position, 500);
+}
+
+TEST(MainDocument, RelationshipPartsMayHaveAnotherExtension) {
+  const std::string types = std::string(UriOf(Ns::r)) + "/";
+  Docx package = Body(TextParagraph("a")).Without("_rels/.rels");
+  package
+      .Entry("[Content_Types].xml",
+             Types("<Default Extension='xml' "
+                   "ContentType='application/vnd.openxmlformats-package.relationships+xml'/>"))
+      .Entry("_rels/.xml", RelationshipTo("word/document.xml", types + "officeDocument"))
+      .Entry("word/_rels/document.xml.xml", RelationshipTo("s.xml", types + "settings"))
+      .Entry("word/s.xml", XmlPart("w:settings", "<w:defaultTabStop w:val='500'/>"));
+  EXPECT_EQ(Import(package).MainStory().FormatOfText(u"a").tabs[0].position, 500);
+}
+
+TEST(OptionalParts, OnlyTheStylesMayBeMalformed) {
+  const Imported imported = Import(Body(TextParagraph("a")).Styles("<w:style w:styleId='a'><w:rPr>"));
+  EXPECT_EQ(imported.Text(), u"a\n");
+  EXPECT_TRUE(imported.docData->styles.empty());
+  EXPECT_EQ(ImportResult(Body("").Numbering("<w:num>")), QV_CORRUPT);
+  EXPECT_EQ(ImportResult(Body("").Numbering("").Without("word/numbering.xml")), QV_OK);
+}
+
+}  // namespace
+}  // namespace nq::test

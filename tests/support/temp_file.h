@@ -1,0 +1,37 @@
+// A file for the entry points to read or write, which is gone when the test ends.
+#pragma once
+
+#include <cstdio>
+
+#include "core/bytes.h"
+#include "qvdocx/qvdocx.h"
+
+#ifdef _WIN32
+#include <io.h>
+#endif
+
+namespace nq::test {
+
+class TempFile {
+ public:
+  /// The file stands at `position`.
+  TempFile(ByteView content, int position) : file_(std::tmpfile()) {
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    std::fwrite(content.data(), 1, content.size(), file_);
+    std::fseek(file_, position, SEEK_SET);
+  }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+  ~TempFile() { std::fclose(file_); }
+
+#ifdef _WIN32
+  QV_File Handle() const { return _get_osfhandle(_fileno(file_)); }
+#else
+  QV_File Handle() const { return fileno(file_); }
+#endif
+
+ private:
+  std::FILE* file_;
+};
+
+}  // namespace nq::test
