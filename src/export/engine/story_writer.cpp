@@ -25,18 +25,14 @@ class BlockWriter {
     out_.controls.BeginBlock(block_);
     out_.markers.WriteBlockMarkersUpTo(view.storyOffset);
 
-    // The end of a block is no paragraph of its own unless the story ends there.
-    std::span<const HostParagraphRecord> paragraphs = view.paragraphs;
-    if (!view.isLast && paragraphs.size() > 1 && paragraphs.back().first > view.Length()) {
-      paragraphs = paragraphs.first(paragraphs.size() - 1);
-    }
-    for (const HostParagraphRecord& paragraph : paragraphs) {
+    for (const HostParagraphRecord& paragraph : block_.paragraphs) {
       WriteParagraph(paragraph);
-      if (&paragraph == &paragraphs.back()) text_.EndFieldUnlessContinued();
+      if (&paragraph == &block_.paragraphs.back()) text_.EndFieldUnlessContinued();
       WriteAfterParagraph(paragraph.last);
     }
     tables_.CloseAllTables();
     WriteSectionBreaksUpTo(UINT32_MAX);
+    // Like a cell, a story must end in a paragraph.
     if (view.isLast && !block_.tables.empty() && block_.tables.back().Last() > view.Length()) {
       out_.paragraphs.WriteDefaultParagraph(out_.containers.Current(), TextWidth());
     }

@@ -3,6 +3,17 @@
 namespace nq::exp {
 namespace {
 
+/// The final NUL ends a paragraph only at the end of the story, or when there is text before it.
+std::vector<HostParagraphRecord> WrittenParagraphs(const HostBlockView& view) {
+  std::vector<HostParagraphRecord> paragraphs(view.paragraphs.begin(), view.paragraphs.end() - 1);
+  std::erase_if(paragraphs,
+                [](const HostParagraphRecord& paragraph) { return paragraph.first > paragraph.last; });
+  if (view.isLast || paragraphs.empty() || paragraphs.back().last < view.Length()) {
+    paragraphs.emplace_back(view.paragraphs.back()).last = view.Length() + 1;
+  }
+  return paragraphs;
+}
+
 /// A section that ends inside a table takes the rest of it, and sections that lie wholly in that rest are
 /// gone.
 std::vector<SectionEnd> MarkSectionsInTable(std::span<const SectionEnd> ends,
@@ -24,7 +35,9 @@ StoryBlock BuildStoryBlock(const HostBlockChain& story, const HostBlockView& vie
   std::vector<uint32_t> lastCharacters;
   for (const SectionEnd& end : sectionEnds) lastCharacters.push_back(end.last);
 
-  StoryBlock block{story, view, BuildStoryRuns(view), {}, BuildExportTables(view, lastCharacters), {}};
+  StoryBlock block{
+      story, view, WrittenParagraphs(view), BuildStoryRuns(view), {}, BuildExportTables(view, lastCharacters),
+      {}};
   block.fields = CollectFieldRecords(story, view, block.runs);
   block.sectionEnds = MarkSectionsInTable(sectionEnds, block.tables);
   return block;

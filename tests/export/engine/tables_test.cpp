@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "support/export.h"
+
+namespace nq::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+HostCellFormat Boxed(int16_t width) {
+  HostCellFormat format;
+  format.borderWidths = Sides<int16_t>::All(width);
+  return format;
+}
+
+void GiveOwnFormat(TestBlock& block, HostCellRecord& cell, const HostCellFormat& format) {
+  block.cellFormats.push_back(format);
+  cell.format = static_cast<uint32_t>(block.cellFormats.size());
+}
+
+TEST(Tables, BordersThatAllCellsShareAreTheTables) {
+  HostDocument document(u"a\nb\nc\nd\n");
+  document.Block().AddTable(2, {u"a\n", u"b\n", u"c\n", u"d\n"}, Boxed(15));
+  const Exported exported = Export(document);
+  EXPECT_EQ(Content(exported.Body()),
+            "tbl(tr(tc(p(r(t'a'))) tc(p(r(t'b')))) tr(tc(p(r(t'c'))) tc(p(r(t'd'))))) p");
+  for (const std::string side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
+    EXPECT_THAT(Values(exported.Body(), "tblBorders/" + side, "sz"), ElementsAre("6")) << side;
+  }
+  EXPECT_THAT(FindAll(exported.Body(), "tcBorders"), IsEmpty());
+}
+
+TEST(Tables, ACellSaysOnlyWhatDiffers) {
+  HostDocument document(u"a\nb\nc\nd\n");
+  HostCellFormat format = Boxed(15);
+  HostTable& table = document.Block().AddTable(2, {u"a\n", u"b\n", u"c\n", u"d\n"}, format);
+  format.borderWidths.top = 2;
+  format.borderWidths.bottom = 0;
+  format.margins.top = 50;
+  format.verticalAlignment = HostCellAlignment::kBottom;
+  GiveOwnFormat(document.Block(), table.cells[2], format);
+  table.cells[2].formula = document.Block().strings.Add(u" SUM(ABOVE)");
+  table.cells[2].type = HostCellType::kFormula;
+  EXPECT_EQ(Outline(Find(Export(document).Body(), "tc/tcPr", 2)),
+            "tcW[w=1000 type=dxa] tcBorders(top[val=single sz=1 space=0 color=auto] bottom[val=nil]) "
+            "shd[val=clear color=auto fill=auto] tcMar(top[w=50 type=dxa]) vAlign[val=bottom] "
+            "tcPr(f' SUM(ABOVE)' t[val=1])");
+}
+
+TEST(Tables, TablesThatTouchSpellOutTheBordersBetweenThem) {
+  HostDocument document(u"a\nb\n");
+  document.Block().AddTable(1, {u"a\n"}, Boxed(15));
+  document.Block().AddTable(1, {u"b\n"}, Boxed(15));
+  const Exported exported = Export(document);
+  EXPECT_EQ(Content(Find(exported.Body(), "tcBorders", 0)), "bottom[single 6 0 auto]");
+  EXPECT_EQ(Content(Find(exported.Body(), "tcBorders", 1)), "top[single 6 0 auto]");
+}
+
+TEST(Tables, MergedCellsSpanTheGridAndKeepAPlainParagraphEach) {
+  HostDocument document(u"a\nb\nc\nd\n");
+  HostTable& table = document.Block().AddTable(3, {u"a\n", u"", u"b\n", u"", u"", u"c\n", u"", u"", u"d\n"});
+  for (const size_t index : {1, 4, 7}) table.cells[index].merge.Set(HostMergeFlag::kContinuesLeft);
+  for (const size_t index : {3, 6}) table.cells[index].merge.Set(HostMergeFlag::kContinuesAbove);
+  HostParaFormatEx& format = document.Block().OwnFormat(u"b");
+  format.flags.Set(HostParaFlag::kPageBreakBefore);
+  format.numbering.kind = HostNumberingKind::kDecimal;
+
+  const Exported exported = Export(document);
+  EXPECT_EQ(Content(Find(exported.Body(), "tbl")),
+            "tr(tc(p(r(t'a'))) tc(p(r(t'b')))) tr(tc(p) tc(p(r(t'c')))) tr(tc(p) tc(p(r(t'd'))))");
+  EXPECT_THAT(Values(exported.Body(), "vMerge"), ElementsAre("restart", "continue", "continue"));
+  EXPECT_THAT(Values(exported.Body(), "gridSpan"), ElementsAre("2", "2", "2"));
+  EXPECT_EQ(FindAll(exported.Body(), "numPr").size(), 1u);
+  EXPECT_EQ(FindAll(exported.Body(), "pageBreakBefore").size(), 1u);
+}
+
+TEST(Tables, EmptyCellsTakeNoText) {
+  HostDocument document(u"a\nb\nc");
+  HostTable& table = document.Block().AddTable(5, {u"", u"a\n", u"", u"b\n", u""});
+  table.cells[0].merge = {HostMergeFlag::kContinuesLeft, HostMergeFlag::kContinuesAbove};
+  table.cells[4].width = 0;
+  const Exported exported = Export(document);
+  EXPECT_EQ(Content(exported.Body()), "tbl(tr(tc(p) tc(p(r(t'a'))) tc(p) tc(p(r(t'b'))) tc(p))) p(r(t'c'))");
+  EXPECT_THAT(FindAll(exported.Body(), "gridSpan"), IsEmpty());
+  EXPECT_THAT(FindAll(exported.Body(), "vMerge"), IsEmpty());
+}
+
+TEST(Tables, RowPropertiesComeInTheSchemasOrder) {
+  HostDocument document(u"a\nb\n");
+  HostCellFormat format;
+  format.rowFlags = {HostRowFlag::kCannotSplit, HostRowFlag::kHeader};
+  format.rowHeight = 300;
+  HostCellRecord& narrow = document.Block().AddTable(1, {u"a\n", u"b\n"}, format).cells[1];
+  narrow.left = 100;
+  narrow.width = 600;
+  document.Block().AddRevision(u"b\n", HostRevisionKind::kInsertion, u"Ann");
+
+  const Exported exported = Export(document);
+  EXPECT_THAT(Values(exported.Body(), "gridCol", "w"), ElementsAre("100", "600", "300"));
+  EXPECT_EQ(Content(Find(exported.Body(), "trPr", 0)), "cantSplit tblHeader trHeight[300 atLeast]");
+  EXPECT_EQ(Content(Find(exported.Body(), "trPr", 1)),
+            "cantSplit tblHeader gridBefore[1] wBefore[100 dxa] gridAfter[1] wAfter[300 dxa] "
+            "trHeight[300 atLeast] ins[Ann]");
+}
+
+TEST(Tables, ANestedTableIsFollowedByAParagraphInItsCell) {
+  HostDocument document(u"a\nb\nc\nd\n");
+  document.Block().AddTable(2, {u"a\n", u"b\nc\nd\n"});
+  document.Block().AddTable(1, {u"a\n"});
+  document.Block().AddTable(1, {u"c\n"});
+  EXPECT_EQ(Content(Find(Export(document).Body(), "tr")),
+            "tc(tbl(tr(tc(p(r(t'a'))))) p) tc(p(r(t'b')) tbl(tr(tc(p(r(t'c'))))) p(r(t'd')))");
+}
+
+TEST(Tables, TextBeforeATableInItsParagraphBecomesAParagraph) {
+  HostDocument document(u"before\vcell\n");
+  document.Block().AddTable(1, {u"cell\n"});
+  EXPECT_EQ(Content(Export(document).Body()), "p(r(t'before')) tbl(tr(tc(p(r(t'cell'))))) p");
+}
+
+TEST(Tables, ASectionEndCutsATableAtTheNextRowThatIsNotMerged) {
+  HostDocument document(u"a\nb\nc\nd\ne\nf\ng\n");
+  HostTable& table =
+      document.Block().AddTable(2, {u"a\n", u"b\n", u"c\n", u"d\n", u"", u"e\n", u"f\n", u"g\n"});
+  table.cells[4].merge.Set(HostMergeFlag::kContinuesAbove);
+  document.AddSection(u"a\n").pageWidth = 10001;
+  document.AddSection(u"d\n").pageWidth = 10002;
+  document.AddSection().pageWidth = 10003;
+
+  const Exported exported = Export(document);
+  EXPECT_EQ(FindAll(Find(exported.Body(), "tbl", 0), "tr").size(), 3u);
+  EXPECT_EQ(FindAll(Find(exported.Body(), "tbl", 0).NextSibling(), "sectPr").size(), 1u);
+  EXPECT_THAT(Texts(Find(exported.Body(), "tbl", 1), "t"), ElementsAre("f", "g"));
+  EXPECT_THAT(Values(exported.Body(), "pgSz", "w"), ElementsAre("10001", "10003"));
+}
+
+TEST(Tables, ImpossibleTablesFailTheExport) {
+  HostDocument crossing(u"a\nb\nc\n");
+  crossing.Block().AddTable(2, {u"a\n", u"b\n"});
+  crossing.Block().AddTable(2, {u"b\n", u"c\n"});
+  EXPECT_EQ(ExportResult(crossing), QV_FAILURE);
+
+  HostDocument misaligned(u"a\nb\nc\n");
+  HostCellRecord& cell = misaligned.Block().AddTable(2, {u"a\n", u"b\n", u"", u"c\n"}).cells[2];
+  cell.merge.Set(HostMergeFlag::kContinuesAbove);
+  cell.width = 900;
+  EXPECT_EQ(ExportResult(misaligned), QV_FAILURE);
+
+  HostDocument deep(u"a\n");
+  for (int level = 0; level < 1000; ++level) deep.Block().AddTable(1, {u"a\n"});
+  EXPECT_EQ(ExportResult(deep), QV_FAILURE);
+}
+
+}  // namespace
+}  // namespace nq::test

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "support/export.h"
+
+namespace nq::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr uint64_t kNoonIn2020 = 132'380'136'000'000'000;
+
+std::string ContentOf(const HostDocument& document) { return Content(Export(document).Body()); }
+
+TEST(Text, SpecialCharactersBecomeElementsOrAreDropped) {
+  const std::pair<std::u16string, std::string> cases[] = {
+      {u"a\fb", "p(r(t'a' br[page]) r(t'b'))"},
+      {u"\v\x0E", "p(r(br[textWrapping]) r(br[column]))"},
+      {u"a\x1E\x1F", "p(r(t'a' softHyphen) r(softHyphen))"},
+      {u" a\tb ", "p(r(t' a\tb '))"},
+      {u"a\x02\x07\x202A\x202E\xFFFE\xFFFFz", "p(r(t'az'))"},
+      {u"\U0001F600\xD800z\xDC00", "p(r(t'\U0001F600 z '))"},
+      {u"a\n\nb", "p(r(t'a')) p p(r(t'b'))"},
+      {u"", "p"},
+  };
+  for (const auto& [text, content] : cases) EXPECT_EQ(ContentOf(HostDocument(text)), content);
+}
+
+TEST(Text, EveryTextKeepsItsBlanks) {
+  EXPECT_THAT(Values(Export(HostDocument(u"a\fb")).Body(), "t", "space"),
+              ElementsAre("preserve", "preserve"));
+}
+
+TEST(Text, ASurrogatePairIsLostBetweenRunsButNotAtABookmark) {
+  HostDocument document(u"\U0001F600z");
+  document.Block().bookmarks.push_back({1, {}, document.Block().strings.Add(u"Mark")});
+  EXPECT_EQ(ContentOf(document), "p(r(t'\U0001F600') bookmarkStart[Mark] bookmarkEnd r(t'z'))");
+
+  HostDocument split(u"a\U0001F600z");
+  split.Block().OwnFont(u"a\xD83D").italic = true;
+  EXPECT_EQ(ContentOf(split), "p(r(t'a') r(t' z'))");
+}
+
+TEST(Text, BlocksJoinWithoutAnExtraParagraphAndWithoutLosingText) {
+  HostDocument document(u"one\n");
+  document.AddBlock(u"two\nunended");
+  document.AddBlock(u"three");
+  EXPECT_EQ(ContentOf(document), "p(r(t'one')) p(r(t'two')) p(r(t'unended')) p(r(t'three'))");
+}
+
+TEST(Text, TheLastParagraphsMarkKeepsTheLastRunsFormat) {
+  HostDocument document(u"small");
+  document.Block().OwnFont(u"small").height = -160;
+  EXPECT_THAT(Values(Export(document).Body(), "pPr/rPr/sz"), ElementsAre("16"));
+}
+
+TEST(Revisions, ADeletionInsideAnInsertionHasBothMarks) {
+  HostDocument document(u"abcde");
+  document.Block().AddRevision(u"bcd", HostRevisionKind::kInsertion, u"Ann");
+  document.Block().AddRevision(u"c", HostRevisionKind::kDeletion, u"unknown");
+  EXPECT_EQ(ContentOf(document),
+            "p(r(t'a') ins[Ann](r(t'b')) ins[Ann](del[Unknown](r(delText'c'))) ins[Ann](r(t'd')) r(t'e'))");
+}
+
+TEST(Revisions, OnlyARealTimeGivesADate) {
+  HostDocument document(u"abc");
+  document.Block().AddRevision(u"a", HostRevisionKind::kInsertion, u"Ann", 0);
+  document.Block().AddRevision(u"b", HostRevisionKind::kInsertion, u"Ann", 1);
+  document.Block().AddRevision(u"c", HostRevisionKind::kInsertion, u"Ann", kNoonIn2020);
+  const Exported exported = Export(document);
+  EXPECT_THAT(Values(exported.Body(), "ins", "date"),
+              ElementsAre("", "", testing::MatchesRegex("2020-..-..T..:..:00Z")));
+  EXPECT_THAT(Values(exported.Body(), "ins", "id"), ElementsAre("1", "2", "3"));
+}
+
+TEST(Revisions, ATrackedParagraphMarkIsMarkedButTheEndOfTheStoryIsNot) {
+  HostDocument document(u"a\nb");
+  document.Block().AddRevision(u"a\nb", HostRevisionKind::kDeletion, u"Ann");
+  const Exported exported = Export(document);
+  EXPECT_EQ(FindAll(Find(exported.Body(), "p", 0), "pPr/rPr/del").size(), 1u);
+  EXPECT_EQ(FindAll(Find(exported.Body(), "p", 1), "pPr/rPr/del").size(), 0u);
+}
+
+TEST(Revisions, RangesMayBeUnsortedEmptyOrBackwards) {
+  HostDocument document(u"abcd");
+  const uint32_t author = document.Block().strings.Add(u"Ann");
+  document.Block().revisions = {{3, 4, HostRevisionKind::kDeletion, author},
+                                {2, 2, HostRevisionKind::kInsertion, author},
+                                {2, 1, HostRevisionKind::kInsertion, author},
+                                {0, 1, HostRevisionKind::kInsertion, author}};
+  EXPECT_EQ(ContentOf(document), "p(ins[Ann](r(t'a')) r(t'bc') del[Ann](r(delText'd')))");
+}
+
+}  // namespace
+}  // namespace nq::test
