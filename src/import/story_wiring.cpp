@@ -3,26 +3,26 @@
 #include <memory>
 
 #include "import/engine/story_writer.h"
-#include "import/pass_through.h"
+#include "import/fields/control_reader.h"
+#include "import/fields/field_reader.h"
 #include "import/tables/table_reader.h"
 
 namespace nq {
 
 StoryWiring::StoryWiring(const SourcePackage& package, const ImportParameters& parameters,
                          const Uri& location)
-    : package_(package),
-      parameters_(parameters),
-      location_(location),
+    : fieldOptions_(parameters, location),
       objects_{.loader = ObjectLoader(package.Reader(), location),
                .skipOleObjects = parameters.options.Has(HostOption::kSkipOleObjects)} {}
 
-StoryHandlers StoryWiring::MakeHandlers(StoryWriter& writer, ContentReader& content, const Element&) {
+StoryHandlers StoryWiring::MakeHandlers(StoryWriter& writer, ContentReader& content, const Element& story) {
   StoryHandlers handlers;
 
   handlers.tables = std::make_unique<TableReader>(writer, content, tableStyles_);
 
-  handlers.fields = std::make_unique<PassFields>(content);
-  handlers.controls = std::make_unique<PassControls>(content);
+  auto fields = std::make_unique<FieldReader>(writer, content, fieldOptions_);
+  handlers.controls = std::make_unique<ControlReader>(story, content, *fields, fieldOptions_);
+  handlers.fields = std::move(fields);
 
   handlers.drawings = MakeObjectReader(writer, objects_);
 

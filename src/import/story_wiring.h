@@ -4,6 +4,7 @@
 #include "core/string_pool.h"
 #include "hostdoc/params/host_parameters.h"
 #include "import/engine/story_handlers.h"
+#include "import/fields/field_options.h"
 #include "import/parts/source_package.h"
 #include "import/tables/table_style.h"
 #include "import/vml/object_reader.h"
@@ -22,9 +23,7 @@ class StoryWiring {
   const CStringPool& ObjectNames() const { return objects_.names; }
 
  private:
-  const SourcePackage& package_;
-  const ImportParameters& parameters_;
-  const Uri& location_;
+  FieldOptions fieldOptions_;
   ObjectResources objects_;
   TableStyles tableStyles_;
 };

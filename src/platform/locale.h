@@ -39,4 +39,7 @@ NumberSeparators UserNumberSeparators();
 std::optional<std::u16string> FormatDate(uint32_t lcid, const CalendarTime& date,
                                          std::u16string_view picture);
 
+/// A date as the language writes it, in a short or a long form.
+std::optional<FileTime> ParseDate(uint32_t lcid, std::u16string_view text);
+
 }  // namespace nq::platform

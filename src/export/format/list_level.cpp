@@ -17,8 +17,9 @@ constexpr int32_t kDefaultLevelIndent = 360;
 constexpr char16_t kNoListCharacter = 1;
 
 std::u16string TextAroundNumber(std::u16string_view text, char16_t character) {
-  if (!text.empty() || character <= kNoListCharacter) return std::u16string(text);
-  return {character};
+  const auto byte = static_cast<uint8_t>(character);  // The host reads no more of it.
+  if (!text.empty() || byte <= kNoListCharacter) return std::u16string(text);
+  return {byte};
 }
 
 /// The numbering record names a font without its character set. These two families must be known for what

@@ -32,8 +32,7 @@ class TableHandler {
 
 enum class FlushMode : uint8_t {
   kNormal,
-  kForced,          // makes a run even without new text, so that an empty field has one
-  kWithFieldWidth,  // the run also carries the width of the current form field
+  kForced,  // makes a run even without new text, so that an empty field has one
 };
 
 class FieldHandler {
@@ -52,22 +51,17 @@ class FieldHandler {
   /// `ContinueFieldFromLastRun`.
   virtual bool AcceptsContent() = 0;
 
-  /// Called before any character is appended; may itself append and flush.
-  virtual void InsertPendingFieldMarker() = 0;
-
   /// Whether new runs belong to a host field.
   virtual bool HasCurrentField() const = 0;
 
   /// Gives a run that is being flushed the attributes of the current field. Only called while there is one.
-  virtual void MarkRun(HostRunRecord& run, FlushMode mode, bool noProof) const = 0;
+  virtual void MarkRun(HostRunRecord& run, bool noProof) const = 0;
 
   virtual bool IsTocOpen() const = 0;
 
   virtual void NoteParagraphStart() = 0;
-  /// Called after the paragraph's mark and record were written, with its formats still current.
+  /// Called just before the paragraph's mark is written; may itself append.
   virtual void NoteParagraphEndInField() = 0;
-  /// Called by the table reader once a cell is complete.
-  virtual void NoteCellEnd() = 0;
 
   /// Puts what is written until `EndObjectLink` into a link. False, and no end is due, inside another field.
   virtual bool BeginObjectLink(std::u16string_view target) = 0;

@@ -41,7 +41,6 @@ int32_t StoryWriter::TextWidth() const {
 
 void StoryWriter::InsertText(std::u16string_view text) {
   if (text.empty() || !CanInsertText()) return;
-  fields_->InsertPendingFieldMarker();
 
   bool capitalize = formats_.run.flags.Has(CharFlag::kCaps);
   while (!text.empty()) {
@@ -73,7 +72,6 @@ void StoryWriter::InsertText(std::u16string_view text, const CharFormat& format)
 }
 
 void StoryWriter::AppendChar(char16_t character) {
-  fields_->InsertPendingFieldMarker();
   builder_.Append(character);
   FlushRun();
 }
@@ -99,7 +97,7 @@ void StoryWriter::FlushRun(FlushMode mode) {
   const CharFormat& format = formats_.run;
   HostRunRecord run = BuildHostRun(format, font_, document_.theme);
   run.style = document_.styles.HostRunStyle(format.style, formats_.paragraph.style);
-  if (fields_->HasCurrentField()) fields_->MarkRun(run, mode, format.flags.Has(CharFlag::kNoProof));
+  if (fields_->HasCurrentField()) fields_->MarkRun(run, format.flags.Has(CharFlag::kNoProof));
   builder_.AppendRun(run, BuildHostFont(format, font_, document_.fonts));
   AddRevisionRanges(start);
 }
@@ -120,9 +118,9 @@ void StoryWriter::BeginParagraph(uint32_t ordinal) {
 }
 
 void StoryWriter::EndParagraph() {
+  fields_->NoteParagraphEndInField();
   AppendChar(host_char::kParagraphEnd);
   AddParagraphRecord(hostParagraph_);
-  fields_->NoteParagraphEndInField();
 }
 
 void StoryWriter::AddParagraphRecord(const HostParaFormatEx& format) {

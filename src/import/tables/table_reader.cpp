@@ -195,7 +195,6 @@ void TableReader::FinishTableCell() {
   }
   FinishTableCellFormula(builder_.TakeFormulaField(), cell, builder_, writer_.Document().settings.separators);
   table.EndCell(builder_.Length());
-  writer_.Fields().NoteCellEnd();
   if (IsTooDarkForBlackText(cell.format.background)) builder_.Runs().SetAutoColorToWhite(cell.text);
 }
 

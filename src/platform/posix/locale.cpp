@@ -18,14 +18,16 @@ using IcuLocale = std::array<char, ULOC_FULLNAME_CAPACITY>;
 IcuLocale LocaleOfLcid(uint32_t lcid) {
   IcuLocale locale{};
   UErrorCode status = U_ZERO_ERROR;
-  uloc_getLocaleForLCID(lcid == kSystemDefaultLcid ? UserDefaultLcid() : lcid, locale.data(), locale.size() - 1, &status);
+  uloc_getLocaleForLCID(lcid == kSystemDefaultLcid ? UserDefaultLcid() : lcid, locale.data(),
+                        locale.size() - 1, &status);
   return U_SUCCESS(status) ? locale : IcuLocale{};
 }
 
 /// ICU's pattern for a run of `count` equal letters of a Windows date picture; empty for any other character.
 std::u16string PatternOfField(char16_t letter, size_t count) {
   switch (letter) {
-    case u'd': return count <= 2 ? std::u16string(count, u'd') : std::u16string(std::min<size_t>(count, 4), u'E');
+    case u'd':
+      return count <= 2 ? std::u16string(count, u'd') : std::u16string(std::min<size_t>(count, 4), u'E');
     case u'M': return std::u16string(std::min<size_t>(count, 4), u'M');
     case u'y': return count <= 2 ? u"yy" : u"yyyy";
     case u'g': return u"G";
@@ -38,7 +40,8 @@ std::u16string PatternOfPicture(std::u16string_view picture) {
   std::u16string pattern;
   std::u16string literal;
   const auto flushLiteral = [&] {
-    if (!literal.empty()) pattern += literal.find_first_not_of(u'\'') == literal.npos ? literal : u'\'' + literal + u'\'';
+    if (!literal.empty())
+      pattern += literal.find_first_not_of(u'\'') == literal.npos ? literal : u'\'' + literal + u'\'';
     literal.clear();
   };
   bool quoted = false;
@@ -63,14 +66,17 @@ std::u16string PatternOfPicture(std::u16string_view picture) {
   return pattern;
 }
 
-icu::LocalUDateFormatPointer OpenDateFormat(const IcuLocale& locale, std::u16string_view picture, UErrorCode& status) {
-  icu::LocalUDateFormatPointer format(udat_open(UDAT_NONE, UDAT_SHORT, locale.data(), u"UTC", -1, nullptr, 0, &status));
+icu::LocalUDateFormatPointer OpenDateFormat(const IcuLocale& locale, std::u16string_view picture,
+                                            UErrorCode& status) {
+  icu::LocalUDateFormatPointer format(
+      udat_open(UDAT_NONE, UDAT_SHORT, locale.data(), u"UTC", -1, nullptr, 0, &status));
   if (U_FAILURE(status)) return format;
   std::u16string pattern = PatternOfPicture(picture);
   if (picture.empty()) {
     // Windows' short dates spell out the century.
     pattern.resize(64);
-    pattern.resize(udat_toPattern(format.getAlias(), false, pattern.data(), static_cast<int32_t>(pattern.size()), &status));
+    pattern.resize(udat_toPattern(format.getAlias(), false, pattern.data(),
+                                  static_cast<int32_t>(pattern.size()), &status));
     if (const size_t year = pattern.find(u"yy"); year != pattern.npos) pattern.insert(year, u"yy");
   }
   udat_applyPattern(format.getAlias(), false, pattern.data(), static_cast<int32_t>(pattern.size()));
@@ -86,7 +92,8 @@ uint32_t UserDefaultLcid() {
 
 uint32_t LanguageTagToLcid(std::u16string_view tag) {
   IcuLocale ascii{};
-  if (tag.size() >= ascii.size() || std::any_of(tag.begin(), tag.end(), [](char16_t c) { return c >= 0x80; })) return 0;
+  if (tag.size() >= ascii.size() || std::any_of(tag.begin(), tag.end(), [](char16_t c) { return c >= 0x80; }))
+    return 0;
   std::copy(tag.begin(), tag.end(), ascii.begin());
 
   IcuLocale locale{};
@@ -127,7 +134,8 @@ NumberSeparators UserNumberSeparators() {
   const icu::LocalUNumberFormatPointer format(unum_open(UNUM_DECIMAL, nullptr, 0, nullptr, nullptr, &status));
   const auto read = [&](UNumberFormatSymbol symbol, char16_t& separator) {
     std::array<char16_t, 8> text{};
-    if (unum_getSymbol(format.getAlias(), symbol, text.data(), text.size(), &status) > 0) separator = text.front();
+    if (unum_getSymbol(format.getAlias(), symbol, text.data(), text.size(), &status) > 0)
+      separator = text.front();
   };
   read(UNUM_DECIMAL_SEPARATOR_SYMBOL, separators.decimal);
   read(UNUM_GROUPING_SEPARATOR_SYMBOL, separators.thousands);
@@ -135,7 +143,8 @@ NumberSeparators UserNumberSeparators() {
   return separators;
 }
 
-std::optional<std::u16string> FormatDate(uint32_t lcid, const CalendarTime& date, std::u16string_view picture) {
+std::optional<std::u16string> FormatDate(uint32_t lcid, const CalendarTime& date,
+                                         std::u16string_view picture) {
   constexpr size_t kLongestDate = 255;
   const IcuLocale locale = LocaleOfLcid(lcid);
   const std::optional<FileTime> time = ToFileTime(date);
@@ -146,10 +155,36 @@ std::optional<std::u16string> FormatDate(uint32_t lcid, const CalendarTime& date
   const auto sinceEpoch = static_cast<int64_t>(*time - *ToFileTime({.year = 1970}));
   const UDate milliseconds = static_cast<double>(sinceEpoch) / kFileTimeUnitsPerSecond * 1000;
   std::u16string text(kLongestDate, u'\0');
-  const int32_t length = udat_format(format.getAlias(), milliseconds, text.data(), kLongestDate, nullptr, &status);
+  const int32_t length =
+      udat_format(format.getAlias(), milliseconds, text.data(), kLongestDate, nullptr, &status);
   if (U_FAILURE(status)) return std::nullopt;
   text.resize(length);
   return text;
+}
+
+std::optional<FileTime> ParseDate(uint32_t lcid, std::u16string_view text) {
+  constexpr std::u16string_view kIsoPattern = u"yyyy-MM-dd";
+  const IcuLocale locale = LocaleOfLcid(lcid);
+  const auto length = static_cast<int32_t>(std::min<size_t>(text.size(), INT32_MAX));
+  if (length == 0) return std::nullopt;
+  for (const UDateFormatStyle style : {UDAT_PATTERN, UDAT_SHORT, UDAT_MEDIUM, UDAT_LONG, UDAT_FULL}) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUDateFormatPointer format(udat_open(style == UDAT_PATTERN ? style : UDAT_NONE, style,
+                                                        locale.data(), u"UTC", -1, kIsoPattern.data(), -1,
+                                                        &status));
+    if (U_FAILURE(status)) continue;
+    udat_setLenient(format.getAlias(), false);
+    int32_t parsed = 0;
+    const UDate milliseconds = udat_parse(format.getAlias(), text.data(), length, &parsed, &status);
+    const double seconds =
+        milliseconds / 1000 + static_cast<double>(*ToFileTime({.year = 1970}) / kFileTimeUnitsPerSecond);
+    const double lastSecond =
+        static_cast<double>(*ToFileTime({.year = 9999, .month = 12, .day = 31}) / kFileTimeUnitsPerSecond);
+    if (U_SUCCESS(status) && parsed == length && seconds >= 0 && seconds <= lastSecond) {
+      return static_cast<FileTime>(seconds) * kFileTimeUnitsPerSecond;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace nq::platform

@@ -1,0 +1,39 @@
+// What the import needs to know of a content control's w:sdtPr. The rest travels in its stored XML.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/flags.h"
+#include "hostdoc/fields/field_payloads.h"
+#include "hostdoc/format/run_record.h"
+#include "import/engine/content_reader.h"
+#include "import/sax/element.h"
+
+namespace nq {
+
+enum class ControlType : uint8_t { kText, kDropDownList, kComboBox, kCheckBox, kDate, kOther };
+
+struct ControlProperties {
+  ControlType type = ControlType::kText;
+  std::optional<Element> typeElement;
+  Flags<HostFieldFlag> lock;
+  bool showsPlaceholder = false;
+  bool isTableOfContents = false;
+
+  /// Whether the host has a form control that can stand for it.
+  bool CanBeFormControl(ContentLevel level) const {
+    return type == ControlType::kText || (type != ControlType::kOther && level != ContentLevel::kRow);
+  }
+};
+
+ControlProperties ReadControlProperties(const Element& control);
+
+// Each takes the type element of its kind of control.
+std::vector<std::u16string> ReadListItems(const Element& list);
+CheckBoxGlyphs ReadCheckBoxGlyphs(const Element& checkBox);
+DateFieldPayload ReadControlDate(const Element& date);
+
+}  // namespace nq

@@ -1,0 +1,93 @@
+#include "import/fields/control_reader.h"
+
+#include "import/fields/control_plan.h"
+#include "import/fields/stored_field.h"
+
+namespace nq {
+namespace {
+
+FieldType ControlFieldType(ContentLevel level) {
+  switch (level) {
+    case ContentLevel::kCell: return FieldType::kSdtCell;
+    case ContentLevel::kRun: return FieldType::kSdtRun;
+    case ContentLevel::kRow: return FieldType::kSdtRow;
+    case ContentLevel::kBlock: break;
+  }
+  return FieldType::kSdtBlock;
+}
+
+}  // namespace
+
+ControlReader::ControlReader(const Element& story, ContentReader& content, FieldReader& fields,
+                             const FieldOptions& options)
+    : content_(content), fields_(fields), options_(options) {
+  if (options.WantsFormControls()) formControlHolders_ = FindFormControlHolders(story);
+}
+
+void ControlReader::ReadSdt(const Element& control, ContentLevel level) {
+  const Scope outer = scope_;
+  const ControlProperties properties = ReadControlProperties(control);
+  const Mode mode = ResolveContentControlMode(control, properties, level);
+  uint32_t field = 0;
+  if (mode != Mode::kContentOnly && fields_.CanBeginField()) {
+    field = mode == Mode::kStore ? StoreSdtAsField(control, level) : BeginFormControl(properties);
+  }
+  for (const Element& child : control.Children()) {
+    if (child.WordName() == El::sdtContent) content_.ReadChildren(child, level);
+  }
+  if (fields_.Current().Is(field)) EndSdt(mode, properties);
+  scope_ = outer;
+}
+
+ControlReader::Mode ControlReader::ResolveContentControlMode(const Element& control,
+                                                             const ControlProperties& properties,
+                                                             ContentLevel level) {
+  scope_.undeletable |= properties.lock.Has(HostFieldFlag::kUndeletable);
+  // The export wraps a table of contents in a control of its own.
+  if (properties.isTableOfContents) scope_.mayStore = scope_.mayConvert = false;
+  if (!options_.Keeps(ControlFieldType(level))) scope_.mayStore = false;
+
+  Mode mode = Mode::kContentOnly;
+  if (scope_.mayConvert && options_.WantsFormControls() && properties.CanBeFormControl(level)) {
+    mode = Mode::kFormControl;
+  } else if (scope_.mayStore && !formControlHolders_.contains(control.Ordinal())) {
+    mode = Mode::kStore;
+  }
+  if (mode != Mode::kContentOnly) scope_.mayStore = scope_.mayConvert = false;
+  return mode;
+}
+
+uint32_t ControlReader::StoreSdtAsField(const Element& control, ContentLevel level) {
+  const uint32_t field = fields_.Current().BeginFieldWithRecord(
+      HostFieldKind::kStored,
+      BuildStoredField(ControlFieldType(level), {control.CaptureXml(El::sdtContent)}));
+  fields_.Current().AllowEarlyEnd();
+  return field;
+}
+
+uint32_t ControlReader::BeginFormControl(const ControlProperties& properties) {
+  FormControls& controls = fields_.Controls();
+  Flags<HostFieldFlag> flags = properties.lock;
+  flags.Set(HostFieldFlag::kUndeletable, scope_.undeletable);
+  switch (properties.type) {
+    case ControlType::kCheckBox:
+      return controls.BeginCheckBox(flags, ReadCheckBoxGlyphs(*properties.typeElement));
+    case ControlType::kDate: return controls.BeginDate(flags, ReadControlDate(*properties.typeElement));
+    case ControlType::kDropDownList:
+    case ControlType::kComboBox:
+      // For the host a combo box is a list whose text may also be typed.
+      flags.Set(HostFieldFlag::kReadOnly, properties.type == ControlType::kDropDownList);
+      return controls.BeginDropDown(flags, ReadListItems(*properties.typeElement));
+    default: return controls.BeginTextInput(flags);
+  }
+}
+
+void ControlReader::EndSdt(Mode mode, const ControlProperties& properties) {
+  if (mode == Mode::kStore) {
+    fields_.Current().EndFieldResult(EmptyField::kKeep);
+  } else {
+    fields_.Controls().EndControl(properties.showsPlaceholder ? EmptyResult::kAnyText : EmptyResult::kNoText);
+  }
+}
+
+}  // namespace nq

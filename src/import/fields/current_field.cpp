@@ -1,0 +1,61 @@
+#include "import/fields/current_field.h"
+
+#include <utility>
+
+#include "import/engine/story_writer.h"
+
+namespace nq {
+
+uint32_t CurrentField::BeginField(HostRunField attributes) {
+  writer_.FlushRun();
+  field_ = attributes;
+  field_.id = ++lastId_;
+  return field_.id;
+}
+
+uint32_t CurrentField::BeginFieldWithRecord(HostFieldKind kind, Bytes payload, bool isFormula) {
+  HostRunField attributes;
+  attributes.kind = kind;
+  BeginField(attributes);
+  AddRecord(0, std::move(payload), isFormula);
+  return field_.id;
+}
+
+void CurrentField::AddRecord(uint32_t value, Bytes payload, bool isFormula) {
+  writer_.Builder().AddHostRecord({field_.id, field_.kind, value, std::move(payload)}, isFormula);
+}
+
+bool CurrentField::EndSdtCaptureFieldEarly() {
+  if (mayEndEarly_) EndFieldResult(EmptyField::kDrop);
+  return !Exists();
+}
+
+bool CurrentField::EndFieldResult(EmptyField empty) {
+  writer_.FlushRun();
+  const RunList& runs = writer_.Builder().Runs();
+  bool hasRun = runs.FindFieldRun(field_.id) != nullptr;
+  // The host has room for only one run without text at each place.
+  if (!hasRun && empty == EmptyField::kKeep && (runs.IsEmpty() || runs.Last().length != 0)) {
+    writer_.FlushRun(FlushMode::kForced);
+    hasRun = true;
+  }
+  if (!hasRun) writer_.Builder().RemoveHostRecord(field_.id);
+  ClearCurrentField();
+  return hasRun;
+}
+
+void CurrentField::ClearCurrentField() {
+  field_ = {};
+  mayEndEarly_ = false;
+}
+
+void CurrentField::ContinueFieldFromLastRun() {
+  RunList& runs = writer_.Builder().Runs();
+  if (Exists() || runs.IsEmpty() || runs.Last().length != 0) return;
+  field_ = runs.Last().field;
+  writer_.FlushRun(FlushMode::kForced);
+  ClearCurrentField();
+  runs.MergeLastRuns();
+}
+
+}  // namespace nq

@@ -1,0 +1,220 @@
+#include "import/fields/field_reader.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/word_values.h"
+#include "hostdoc/format/generated_names.h"
+#include "import/engine/story_writer.h"
+#include "import/fields/form_field_data.h"
+#include "import/fields/page_fields.h"
+#include "import/fields/stored_field.h"
+#include "import/fields/symbol_field.h"
+
+namespace nq {
+namespace {
+
+FormFieldData& FormDataOf(FieldState& field) {
+  if (!field.formData) field.formData = std::make_unique<FormFieldData>();
+  return *field.formData;
+}
+
+/// These two set a bookmark, and Word does not show what stands in their result.
+bool HasHiddenResult(FieldType type) { return type == FieldType::kSet || type == FieldType::kAsk; }
+
+}  // namespace
+
+void FieldReader::ReadFldChar(const Element& fieldChar) {
+  const auto type = ParseName<FieldCharType>(fieldChar.FindWordAttribute(At::fldCharType).value_or(u""));
+  if (type == FieldCharType::begin) stack_.PushComplexField();
+  if (!type || !stack_.HasComplexField()) return;
+
+  const FieldStack::Entry entry = stack_.InnermostComplexField();
+  if (const std::optional<Element> data = fieldChar.WordChild(El::ffData))
+    FormDataOf(*entry) = ReadFormFieldData(*data);
+  if (type == FieldCharType::separate) SeparateField(entry);
+  if (type == FieldCharType::end) EndComplexField(entry);
+}
+
+void FieldReader::ReadInstrText(const Element& instruction) {
+  FieldState* field = stack_.Innermost();
+  const FieldPhase collecting =
+      field && field->mergesIntoParent ? FieldPhase::kResult : FieldPhase::kInstruction;
+  if (field && field->phase == collecting) {
+    field->instruction += instruction.Text();
+  } else {
+    writer_.InsertText(instruction.Text());
+  }
+}
+
+void FieldReader::ReadFldSimple(const Element& field) {
+  const FieldStack::Entry entry = stack_.PushElement();
+  entry->instruction = field.FindWordAttribute(At::instr).value_or(u"");
+  ProcessFieldInstruction(*entry);
+  content_.ReadChildren(field, ContentLevel::kRun);
+  CloseField(entry);
+}
+
+void FieldReader::ReadHyperlink(const Element& link) {
+  const bool canBegin = CanBeginField();
+  const FieldStack::Entry entry = stack_.PushElement();
+  entry->type = FieldType::kHyperlink;
+  if (canBegin) BeginHyperlink(*entry, link);
+  content_.ReadChildren(link, ContentLevel::kRun);
+  CloseField(entry);
+}
+
+void FieldReader::ReadPageNumber() {
+  if (stack_.AcceptsContent()) WritePlainPageNumber(writer_, current_);
+}
+
+bool FieldReader::AcceptsContent() {
+  FieldState* field = stack_.Innermost();
+  if (!field) return true;
+  if (std::exchange(field->awaitsResultFormat, false)) current_.ContinueFieldFromLastRun();
+  return field->AcceptsContent();
+}
+
+void FieldReader::MarkRun(HostRunRecord& run, bool noProof) const {
+  run.field = current_.Attributes();
+  if (noProof) run.field.state.Set(HostFieldState::kNoProof);
+}
+
+void FieldReader::NoteParagraphEndInField() {
+  controls_.InsertPendingFieldMarker();
+  toc_.NoteParagraphEnd();
+}
+
+bool FieldReader::BeginObjectLink(std::u16string_view target) {
+  if (current_.Exists()) return false;
+  current_.BeginFieldWithRecord(HostFieldKind::kExternalLink, WriteFieldText(target));
+  return true;
+}
+
+void FieldReader::SeparateField(FieldStack::Entry entry) {
+  if (entry->phase != FieldPhase::kInstruction) return;
+  entry->phase = FieldPhase::kResult;
+  ProcessFieldInstruction(*entry);
+}
+
+void FieldReader::EndComplexField(FieldStack::Entry entry) {
+  entry->phase = FieldPhase::kEnded;
+  FieldState* parent = stack_.Parent(entry);
+  if (entry->mergesIntoParent && parent) parent->instruction += entry->instruction;
+  ProcessFieldInstruction(*entry);
+  CloseField(entry);
+}
+
+void FieldReader::CloseField(FieldStack::Entry entry) {
+  if (entry->opensToc) toc_.EndToc();
+  if (current_.Is(entry->hostField)) {
+    const bool onlyLeadsSomewhere =
+        entry->type == FieldType::kHyperlink || entry->type == FieldType::kGoToButton;
+    if (controls_.IsOpen()) {
+      controls_.EndFormField(FormDataOf(*entry));
+    } else {
+      current_.EndFieldResult(onlyLeadsSomewhere ? EmptyField::kDrop : EmptyField::kKeep);
+    }
+  }
+  stack_.Close(entry);
+}
+
+void FieldReader::ProcessFieldInstruction(FieldState& field) {
+  if (!std::exchange(field.awaitsEvaluation, false)) return;
+  FieldInstruction instruction = ParseFieldInstruction(std::exchange(field.instruction, {}));
+  if (instruction.type == FieldType::kUnknown) instruction.type = FieldType::kRef;
+  // The types of content controls are the filter's own: no instruction may pass its text off as their XML.
+  field.type = IsContentControlType(instruction.type) ? FieldType::kNone : instruction.type;
+
+  // Old tables of contents have the page number as a field within the instruction of a GOTOBUTTON.
+  if (field.type == FieldType::kPageRef && field.insideInstruction && IsTocOpen())
+    field.mergesIntoParent = true;
+  if (field.skipped) return;
+
+  if (!current_.Exists() && IsFieldTypeImported(field.type)) {
+    StoreFieldInstruction(field, instruction);
+  } else {
+    ConvertField(field, instruction);
+  }
+  if (HasHiddenResult(field.type)) field.skipped = true;
+}
+
+bool FieldReader::IsFieldTypeImported(FieldType type) const {
+  using enum FieldType;
+  if (IsTocOpen() && (type == kPageRef || type == kGoToButton || type == kHyperlink)) return false;
+  if (type == kNumPages && writer_.Place().kind != StoryKind::kHeaderFooter) return options_.KeepsFields();
+  return options_.Keeps(type);
+}
+
+void FieldReader::StoreFieldInstruction(FieldState& field, const FieldInstruction& instruction) {
+  Bytes payload = IsFormFieldType(field.type)
+                      ? BuildStoredField(field.type, BuildFormFieldXml(FormDataOf(field), field.type))
+                      : BuildStoredInstruction(instruction);
+  field.hostField = current_.BeginFieldWithRecord(HostFieldKind::kStored, std::move(payload),
+                                                  field.type == FieldType::kFormula);
+}
+
+void FieldReader::ConvertField(FieldState& field, const FieldInstruction& instruction) {
+  switch (field.type) {
+    case FieldType::kToc:
+      field.opensToc = writer_.Place().kind == StoryKind::kMain && stack_.Depth() == 1 &&
+                       toc_.ProcessTocInstruction(instruction);
+      break;
+    case FieldType::kPage:
+      field.skipped = field.awaitsResultFormat = BeginPageNumberField(instruction, writer_, current_);
+      break;
+    case FieldType::kNumPages:
+      field.skipped = field.awaitsResultFormat = BeginPageCountField(instruction, writer_, current_);
+      break;
+    case FieldType::kSymbol: field.skipped = ProcessSymbolInstruction(instruction, writer_); break;
+    case FieldType::kGoToButton:
+      if (IsTocOpen() && instruction.arguments.size() > 1) writer_.InsertText(instruction.arguments[1].text);
+      break;
+    case FieldType::kHyperlink:
+      if (!current_.Exists() && options_.FollowsLinkInstructions() && field.phase == FieldPhase::kResult) {
+        field.hostField = BeginLink(ReadLinkTarget(instruction));
+      }
+      break;
+    default:
+      if (IsFormFieldType(field.type) && !current_.Exists()) BeginFormField(field);
+      break;
+  }
+}
+
+void FieldReader::BeginFormField(FieldState& field) {
+  const FormFieldData& data = FormDataOf(field);
+  if (field.type == FieldType::kFormText) {
+    field.hostField = controls_.BeginTextFormField(data);
+  } else if (field.type == FieldType::kFormCheckBox) {
+    field.hostField = controls_.BeginCheckBoxFormField(data);
+  } else {
+    field.hostField = controls_.BeginDropDownFormField(data);
+    // A result in the document would repeat the entry.
+    field.skipped = controls_.HasResult();
+  }
+}
+
+void FieldReader::BeginHyperlink(FieldState& field, const Element& link) {
+  const std::optional<LinkTarget> target = ReadLinkTarget(link, *writer_.Place().relationships);
+  if (!target) return;
+  if (IsFieldTypeImported(FieldType::kHyperlink))
+    return StoreFieldInstruction(field, MakeLinkInstruction(link, *target));
+  const bool isReserved = GetReservedBookmarkKind(target->anchor) != ReservedBookmarkKind::kNone;
+  if (!target->address.empty() || !isReserved || IsTocOpen()) field.hostField = BeginLink(*target);
+}
+
+uint32_t FieldReader::BeginLink(const LinkTarget& target) {
+  const bool isInternal = target.address.empty();
+  const std::u16string text =
+      isInternal ? toc_.RenameTocBookmark(target.anchor) : ResolveLink(target, options_.Location());
+  if (text.empty()) return 0;
+
+  HostRunField attributes;
+  attributes.kind = isInternal ? HostFieldKind::kInternalLink : HostFieldKind::kExternalLink;
+  attributes.state.Set(HostFieldState::kTocLink, isInternal && IsTocOpen());
+  const uint32_t id = current_.BeginField(attributes);
+  current_.AddRecord(0, WriteFieldText(text));
+  return id;
+}
+
+}  // namespace nq

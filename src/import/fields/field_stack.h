@@ -1,0 +1,59 @@
+// The fields and links of a story that have begun and not yet ended.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hostdoc/fields/field_type.h"
+#include "hostdoc/fields/form_field.h"
+
+namespace nq {
+
+enum class FieldPhase : uint8_t { kInstruction, kResult, kEnded };
+
+struct FieldState {
+  FieldPhase phase = FieldPhase::kInstruction;
+  FieldType type = FieldType::kNone;  // known once the instruction is evaluated
+  std::u16string instruction;
+  std::unique_ptr<FormFieldData> formData;
+  uint32_t hostField = 0;  // the id of the one that it began, if any
+
+  bool skipped = false;             // its result is not imported
+  bool awaitsEvaluation = false;    // never, inside the result of a skipped field
+  bool insideInstruction = false;   // of the field around it
+  bool mergesIntoParent = false;    // its result becomes part of that instruction
+  bool awaitsResultFormat = false;  // the host computes the result, in the format of the one that is skipped
+  bool opensToc = false;
+
+  bool AcceptsContent() const { return phase != FieldPhase::kInstruction && !skipped; }
+};
+
+/// A complex field is marked by characters, a simple field or link by an element, so the two kinds need not
+/// nest: each is closed on its own.
+class FieldStack {
+ public:
+  using Entry = std::list<FieldState>::iterator;
+
+  Entry PushComplexField();
+  Entry PushElement();
+  void Close(Entry entry);
+
+  size_t Depth() const { return entries_.size(); }
+  bool AcceptsContent() const { return entries_.empty() || entries_.back().AcceptsContent(); }
+  /// Null when nothing is open.
+  FieldState* Innermost() { return entries_.empty() ? nullptr : &entries_.back(); }
+  FieldState* Parent(Entry entry) { return entry == entries_.begin() ? nullptr : &*std::prev(entry); }
+  bool HasComplexField() const { return !complexFields_.empty(); }
+  Entry InnermostComplexField() const { return complexFields_.back(); }
+
+ private:
+  Entry PushFieldState(FieldPhase phase);
+
+  std::list<FieldState> entries_;
+  std::vector<Entry> complexFields_;
+};
+
+}  // namespace nq
