@@ -30,6 +30,15 @@ class TempFile {
   QV_File Handle() const { return fileno(file_); }
 #endif
 
+  /// Leaves the file at its end.
+  Bytes Content() const {
+    std::fseek(file_, 0, SEEK_END);
+    Bytes content(static_cast<size_t>(std::ftell(file_)));
+    std::rewind(file_);
+    content.resize(std::fread(content.data(), 1, content.size(), file_));
+    return content;
+  }
+
  private:
   std::FILE* file_;
 };
