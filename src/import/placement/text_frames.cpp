@@ -11,13 +11,11 @@ namespace {
 
 /// The room for text along one axis of a frame, and by how much the frame must still grow there.
 struct FrameRoom {
-  int64_t inner = 0;
-  int64_t growth = 0;
+  int64_t inner;  // negative when the insets alone do not fit
+  int64_t growth = std::max<int64_t>(-inner, 0);
 
-  FrameRoom(int64_t outer, int64_t taken)
-      : inner(std::max<int64_t>(outer - taken, 0)), growth(std::max<int64_t>(taken - outer, 0)) {}
-
-  void Require(int64_t needed) { growth += std::max<int64_t>(needed - inner, 0); }
+  int32_t Usable() const { return Saturate<int32_t>(std::max<int64_t>(inner, 0)); }
+  void Require(int64_t needed) { growth = std::max(growth, needed - inner); }
 
   void Grow(int32_t& edge, int32_t& distance) {
     if (growth == 0) return;
@@ -62,21 +60,20 @@ CDocData TextFrameMaker::CreateTextFrameDocData(const CFIShape& node) const {
 void TextFrameMaker::SizeFrameWindow(ShapePiece& piece, ByteView content) {
   const Sides<int32_t>& insets = piece.node->insets;
   const int64_t border = FrameBorderRoom(*piece.node);
-  FrameRoom across(piece.rect.Width(), border + insets.left + insets.right);
-  FrameRoom down(piece.rect.Height(), border + insets.top + insets.bottom);
+  FrameRoom across{piece.rect.Width() - border - insets.left - insets.right};
+  FrameRoom down{piece.rect.Height() - border - insets.top - insets.bottom};
   const auto grow = [&] {
     across.Grow(piece.rect.right, piece.distances.right);
     down.Grow(piece.rect.bottom, piece.distances.bottom);
   };
 
   if (!std::exchange(windowPrepared_, true)) window_.PrepareForFrames();
-  const HostExtent inner{Saturate<int32_t>(across.inner), Saturate<int32_t>(down.inner)};
-  if (const auto minimum = window_.MinimumFrameExtent(content, inner)) {
+  if (const auto minimum = window_.MinimumFrameExtent(content, {across.Usable(), down.Usable()})) {
     across.Require(int64_t{minimum->width} + 1);
     down.Require(int64_t{minimum->height} + 1);
     if (across.growth > 0) {  // at another width the text breaks differently
       grow();
-      if (const auto needed = window_.MeasureDocument(content, Saturate<int32_t>(across.inner))) {
+      if (const auto needed = window_.MeasureDocument(content, across.Usable())) {
         across.Require(needed->width);
         down.Require(needed->height);
       }
