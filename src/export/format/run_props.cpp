@@ -26,6 +26,17 @@ CharacterValues ApplyCharacterStyle(CharacterValues values, const ExportStyleEnt
   return values;
 }
 
+/// What both styles switch on, Word switches off again; to the host it stays on.
+Flags<Attribute> TogglesSetTwice(const CharacterValues& paragraph, const ExportStyleEntry& characterStyle) {
+  const CharacterValues& own = characterStyle.characters;
+  Flags<Attribute> twice;
+  twice.Set(Attribute::kWeight,
+            paragraph.weight == HostFontRecord::kBoldWeight && own.weight == paragraph.weight);
+  twice.Set(Attribute::kItalic, paragraph.italic && own.italic);
+  twice.Set(Attribute::kStrikeOut, paragraph.strikeOut && own.strikeOut);
+  return twice & characterStyle.record->attributes;
+}
+
 UnderlineStyle UnderlineStyleOf(HostUnderline underline) {
   if (IsWordsUnderline(underline)) return UnderlineStyle::words;
   if (IsWavyUnderline(underline)) return UnderlineStyle::wave;
@@ -38,8 +49,9 @@ struct RunPropsWriter {
   xml::Node rPr;
   const CharacterValues& own;
   const CharacterValues* base;
-  bool compares;            // with the base; else all of `stated` is written
-  Flags<Attribute> stated;  // the values of `own` that mean anything
+  bool compares;                   // with the base; else all of `stated` is written
+  Flags<Attribute> stated;         // the values of `own` that mean anything
+  Flags<Attribute> restated = {};  // written even when the base has the same value
 
   void Write(const ExportFontTable& fonts) const {
     WriteFonts(fonts);
@@ -60,7 +72,7 @@ struct RunPropsWriter {
 
   template <class Value>
   bool Changes(Attribute attribute, Value CharacterValues::*value) const {
-    return stated.Has(attribute) && (!compares || own.*value != base->*value);
+    return stated.Has(attribute) && (!compares || restated.Has(attribute) || own.*value != base->*value);
   }
 
   bool ChangesDirection() const { return !base || own.rightToLeft != base->rightToLeft; }
@@ -99,12 +111,14 @@ void WriteLanguage(xml::Node rPr, uint16_t language, LanguageTags& languages) {
 void WriteRunProps(xml::Node rPr, const CharacterValues& run, const ExportStyleEntry* paragraphStyle,
                    const ExportStyleEntry* characterStyle, FormatTables& tables) {
   CharacterValues base = paragraphStyle ? paragraphStyle->characters : CharacterValues{};
+  Flags<Attribute> restated;
   if (characterStyle) {
     rPr.AddWordVal(El::rStyle, characterStyle->id);
+    restated = TogglesSetTwice(base, *characterStyle);
     base = ApplyCharacterStyle(base, *characterStyle);
   }
   const bool hasBase = paragraphStyle || characterStyle;
-  RunPropsWriter{rPr, run, hasBase ? &base : nullptr, hasBase, kAllAttributes}.Write(tables.fonts);
+  RunPropsWriter{rPr, run, hasBase ? &base : nullptr, hasBase, kAllAttributes, restated}.Write(tables.fonts);
   if (run.language != 0) WriteLanguage(rPr, run.language, tables.languages);
 }
 

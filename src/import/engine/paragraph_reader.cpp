@@ -51,8 +51,6 @@ void ParagraphReader::ReadParagraphProperties(const Element& child) {
   FinishParagraphStyle();
   if (name == El::rPr) return ReadParagraphMarkRunProperties(child);
 
-  // The indents of a list level give way to the paragraph's own.
-  if (name == El::ind) ApplyParagraphListLevel();
   ReadParagraphProperty(child, formats_.paragraph);
   if (name == El::numPr) ApplyParagraphListLevel();
 }

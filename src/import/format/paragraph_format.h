@@ -55,6 +55,8 @@ struct FrameProperties {
   bool anchorLock = false;
 };
 
+enum class Indent : uint8_t { kStart = 1 << 0, kEnd = 1 << 1, kFirstLine = 1 << 2 };
+
 inline constexpr uint8_t kBodyTextOutlineLevel = 9;
 
 struct ParagraphFormat {
@@ -62,6 +64,8 @@ struct ParagraphFormat {
   Flags<ParagraphFlag> flags{ParagraphFlag::kWidowControl};
   int32_t numId = 0;  // 0: not a list item
   int32_t ilvl = 0;
+  Flags<Indent>
+      ownIndents;  // given with or after the list reference, so they win over those of the list level
 
   int32_t start = 0;
   int32_t end = 0;

@@ -61,13 +61,17 @@ At IndentAttributeName(const Attribute& attribute) {
 
 template <class Target>
 void ReadIndents(const Element& element, Target& target) {
+  const auto setIndent = [&](auto& member, Indent indent, const auto& value) {
+    AssignIfGiven(member, value);
+    if (value) target.ownIndents.Set(indent);
+  };
   FirstLineIndent twips;
   FirstLineIndent chars;
   for (const Attribute& attribute : element.Attributes()) {
     std::u16string_view text = attribute.value;
     switch (IndentAttributeName(attribute)) {
-      case At::start: AssignIfGiven(target.start, ParseSignedTwipsMeasure(text)); break;
-      case At::end: AssignIfGiven(target.end, ParseSignedTwipsMeasure(text)); break;
+      case At::start: setIndent(target.start, Indent::kStart, ParseSignedTwipsMeasure(text)); break;
+      case At::end: setIndent(target.end, Indent::kEnd, ParseSignedTwipsMeasure(text)); break;
       case At::startChars: AssignIfGiven(target.startChars, ParseInt32(text)); break;
       case At::endChars: AssignIfGiven(target.endChars, ParseInt32(text)); break;
       case At::firstLine: twips.indented = ParseTwipsMeasure(text); break;
@@ -80,7 +84,7 @@ void ReadIndents(const Element& element, Target& target) {
       default: break;
     }
   }
-  AssignIfGiven(target.firstLine, twips.Value());
+  setIndent(target.firstLine, Indent::kFirstLine, twips.Value());
   AssignIfGiven(target.firstLineChars, chars.Value());
 }
 
@@ -113,6 +117,7 @@ std::optional<uint8_t> ReadOutlineLevel(const Element& element) {
 
 template <class Target>
 void ReadNumberingProperties(const Element& numPr, Target& target) {
+  target.ownIndents = {};
   for (const Element& child : numPr.Children()) {
     if (child.WordName() == El::ilvl) AssignIfGiven(target.ilvl, ReadDecimalVal(child));
     if (child.WordName() == El::numId) AssignIfGiven(target.numId, ReadDecimalVal(child));
@@ -180,6 +185,8 @@ void ReadCommonParagraphProperty(const Element& child, Target& target) {
 /// Everything but the flags and the borders.
 template <class Target>
 void CopyGivenParagraphValues(Target& target, const ParagraphPropertyList& list) {
+  if (list.numId || list.ilvl) target.ownIndents = {};
+  target.ownIndents.Set(list.ownIndents);
   AssignIfGiven(target.numId, list.numId);
   AssignIfGiven(target.ilvl, list.ilvl);
   AssignIfGiven(target.start, list.start);
@@ -248,6 +255,17 @@ void ApplyParagraphProperties(ParagraphFormat& format, const ParagraphPropertyLi
   list.flags.ApplyTo(format.flags);
   MergeBorderSet(format.borders, list.borders);
   CopyGivenParagraphValues(format, list);
+}
+
+void ApplyListLevelProperties(ParagraphFormat& format, const ParagraphPropertyList& list) {
+  const Flags<Indent> own = format.ownIndents;
+  const int32_t start = format.start;
+  const int32_t end = format.end;
+  const int64_t firstLine = format.firstLine;
+  ApplyParagraphProperties(format, list);
+  if (own.Has(Indent::kStart)) format.start = start;
+  if (own.Has(Indent::kEnd)) format.end = end;
+  if (own.Has(Indent::kFirstLine)) format.firstLine = firstLine;
 }
 
 }  // namespace nq

@@ -16,6 +16,7 @@ struct ParagraphPropertyList {
   FlagChanges<ParagraphFlag> flags;
   std::optional<int32_t> numId;
   std::optional<int32_t> ilvl;
+  Flags<Indent> ownIndents;
 
   std::optional<int32_t> start;
   std::optional<int32_t> end;
@@ -53,5 +54,8 @@ void ReadParagraphProperty(const Element& child, ParagraphFormat& format);
 ParagraphPropertyList CollectParagraphProperties(const Element& pPr);
 
 void ApplyParagraphProperties(ParagraphFormat& format, const ParagraphPropertyList& list);
+
+/// The same for the list of a list level, which leaves the format's own indents alone.
+void ApplyListLevelProperties(ParagraphFormat& format, const ParagraphPropertyList& list);
 
 }  // namespace nq

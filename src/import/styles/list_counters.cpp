@@ -75,7 +75,7 @@ ConvertedLevel ListCounters::ConvertImportedLevel(ParagraphFormat& paragraph, co
   if (!item) return converted;
 
   const ImportedLevel& level = item->level;
-  ApplyParagraphProperties(paragraph, level.paragraph);
+  ApplyListLevelProperties(paragraph, level.paragraph);
   converted.labelFormat = LabelFormatOf(level, run);
 
   HostParaNumbering numbering;

@@ -183,6 +183,21 @@ TEST(Lists, OwnIndentsWinOverThoseOfTheLevel) {
             std::tuple(900, -360, 900));
 }
 
+TEST(Lists, StyleIndentsWinOnlyOverTheLevelThatTheStyleNames) {
+  const std::string style = R"(<w:pStyle w:val="list"/>)";
+  const Imported imported =
+      Import(Body(TextParagraph("a", style) + TextParagraph("b", style + NumPr(1, 0)))
+                 .Numbering(List(
+                     Level(0, "%1.", "decimal", R"(<w:pPr><w:ind w:left="720" w:hanging="360"/></w:pPr>)")))
+                 .Styles(R"(<w:style w:styleId="base"><w:pPr><w:ind w:hanging="10"/></w:pPr></w:style>
+                            <w:style w:styleId="list"><w:basedOn w:val="base"/><w:pPr>)" +
+                         NumPr(1, 0) + R"(<w:ind w:left="400"/></w:pPr></w:style>)"));
+  const ImportedBlock story = imported.MainStory();
+  EXPECT_EQ(story.FormatOfText(u"a").leftIndent, 400);
+  EXPECT_EQ(story.FormatOfText(u"a").firstLineIndent, -360);
+  EXPECT_EQ(story.FormatOfText(u"b").leftIndent, 720);
+}
+
 TEST(Lists, NumberedStyleHasItsOwnRecordAndUsesUpNoNumber) {
   const Imported imported =
       Import(Body(TextParagraph("x", R"(<w:pStyle w:val="s"/>)"))

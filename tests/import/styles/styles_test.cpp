@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/export.h"
 #include "support/import.h"
 
 namespace nq::test {
@@ -84,6 +85,14 @@ TEST(Styles, BoldTogglesBetweenStylesButNotWithinAChain) {
   EXPECT_EQ(story.FontOfText(u"c").weight, 700);
   EXPECT_EQ(std::tuple(story.ParagraphOf(u"a").style, story.RunOf(u"a").style, story.RunOf(u"b").style),
             std::tuple(2, 2, 3));
+}
+
+TEST(Styles, BoldRunOfTwoBoldStylesIsStillBoldAfterARoundTrip) {
+  const auto exported =
+      RoundTrip(Body(R"(<w:p><w:pPr><w:pStyle w:val="p"/></w:pPr>)" +
+                     TextRun("x", R"(<w:rStyle w:val="c"/><w:b/>)") + "</w:p>")
+                    .Styles(Style("paragraph", "p", kBold) + Style("character", "c", kBold)));
+  EXPECT_EQ(TryImport(exported.package).MainStory().FontOfText(u"x").weight, 700);
 }
 
 TEST(Styles, AddedDefaultStyleStartsFromTheDocumentDefaults) {
