@@ -49,10 +49,11 @@ class TokenWriter {
  public:
   /// There is no quoting, so whatever would shift the later fields is left out.
   TokenWriter& Text(std::u16string_view token) {
-    for (const char16_t& c : token == kEndMarker ? std::u16string_view() : token) {
-      if (c != kSeparator.front() && c != u'\n') text_.Append({&c, 1});
+    SecretText kept;
+    for (const char16_t& c : token) {
+      if (c != kSeparator.front() && c != u'\n') kept.Append({&c, 1});
     }
-    return Marker({});
+    return Marker(kept.View() == kEndMarker ? u"" : kept.View());
   }
   TokenWriter& Text(const SecretText& token) { return Text(token.View()); }
   TokenWriter& Flag(bool on) { return Text(on ? u"1" : u"0"); }

@@ -1,0 +1,47 @@
+#include "api/call_frame.h"
+
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
+#include "qvdocx/qvdocx.h"
+#include "support/scripted_converter.h"
+
+namespace nq {
+namespace {
+
+TEST(CallFrame, EveryFailureBecomesAResultCode) {
+  EXPECT_EQ(test::ResultOfDriver([] {}), QV_OK);
+  EXPECT_EQ(test::ResultOfDriver([] { ThrowError(ErrorCode::kUnreadable); }), QV_UNREADABLE);
+  EXPECT_EQ(test::ResultOfDriver([] { ThrowError(ErrorCode::kFault); }), QV_FAILURE);
+  EXPECT_EQ(test::ResultOfDriver([] { throw std::bad_alloc(); }), QV_OUT_OF_MEMORY);
+  EXPECT_EQ(test::ResultOfDriver([] { throw std::length_error(""); }), QV_OUT_OF_MEMORY);
+  EXPECT_EQ(test::ResultOfDriver([] { throw 1; }), QV_FAILURE);
+}
+
+TEST(FilterInfo, WritesNoMoreThanThereIsRoomFor) {
+  constexpr uint32_t kUntouched = 0xAAAAAAAA;
+  const auto filled = [&](uint32_t size) {
+    std::vector<uint32_t> words(16, kUntouched);
+    words[0] = size;
+    GetFilterInfo(reinterpret_cast<QV_FilterInfo*>(words.data()));
+    words.erase(std::find(words.begin(), words.end(), kUntouched), words.end());
+    return words;
+  };
+  EXPECT_THAT(filled(100), testing::ElementsAre(56, 1800, 1800, 1, 4, 0x0020007F, 0x012C, 0, 0, 0, 0, 0, 0, 0));
+  EXPECT_THAT(filled(8), testing::ElementsAre(8, 1800));
+  EXPECT_THAT(filled(3), testing::ElementsAre(3));
+}
+
+TEST(CallerMemory, BadPointersAreNeverFollowed) {
+  static const QV_FilterInfo readOnly{.size = sizeof(QV_FilterInfo)};
+  auto* const unmapped = reinterpret_cast<char16_t*>(0x100);
+  GetFilterInfo(nullptr);
+  GetFilterInfo(reinterpret_cast<QV_FilterInfo*>(unmapped));
+  GetFilterInfo(const_cast<QV_FilterInfo*>(&readOnly));
+  EXPECT_EQ(VerifyPassword(unmapped, unmapped), 1);
+  EXPECT_EQ(QV_Import(nullptr, QV_NO_FILE, nullptr, nullptr, nullptr, 0), QV_FAILURE);
+}
+
+}  // namespace
+}  // namespace nq

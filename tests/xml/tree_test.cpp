@@ -1,0 +1,109 @@
+#include "xml/tree.h"
+
+#include <gmock/gmock.h>
+
+#include "core/text.h"
+#include "support/errors.h"
+#include "xml/sax_reader.h"
+
+namespace nq {
+namespace {
+
+const std::string kWordUri(UriOf(Ns::w));
+
+std::string Written(const CDoxDomTree& tree) {
+  const std::string part(AsChars(tree.Serialize()));
+  return part.substr(part.find('\n') + 1);
+}
+
+std::string Nested(size_t depth) {
+  std::string xml;
+  for (size_t i = 0; i < depth; ++i) xml = "<a>" + xml + "</a>";
+  return xml;
+}
+
+TEST(XmlWriter, IndentsElementsButNeverTextOrVerbatimContent) {
+  const CDoxDomTree tree(Ns::w, El::p);
+  tree.Root().AddWord(El::r).AddWord(El::t).SetText(u" a ");
+  tree.Root().AddWord(El::drawing).SetVerbatim().AddWord(El::pict).AddWord(El::br);
+  EXPECT_EQ(Written(tree), "<w:p xmlns:w=\"" + kWordUri + "\">\n\t<w:r>\n\t\t<w:t> a </w:t>\n\t</w:r>"
+                           "\n\t<w:drawing><w:pict><w:br/></w:pict></w:drawing>\n</w:p>");
+}
+
+TEST(XmlWriter, DeclaresEachNamespaceOnceWhereItIsNeeded) {
+  const CDoxDomTree tree(Ns::w, El::p);
+  tree.Root().Declare({Ns::w, Ns::r}).Set(Ns::xml, At::space, "preserve");
+  tree.Root().AddElement(Ns::a, El::blip).Set(Ns::r, At::embed, 1).Set(Ns::o, At::title, 2).AddElement(El::ext);
+  tree.Root().AddElement(Ns::a, El::blip);
+  tree.Root().AddElement(Ns::relationships, El::Relationships).AddElement(El::Relationship);
+
+  const std::string xml = Written(tree);
+  const auto count = [&](std::string_view part) {
+    size_t found = 0;
+    for (size_t at = xml.find(part); at != xml.npos; at = xml.find(part, at + 1)) ++found;
+    return found;
+  };
+  EXPECT_THAT((std::vector{count("xmlns:w="), count("xmlns:r="), count("xmlns:a="), count("xmlns:o="), count("xmlns="), count("xmlns:xml")}),
+              testing::ElementsAre(1, 1, 2, 1, 1, 0));
+  EXPECT_EQ(CDoxDomTree::Parse(tree.Serialize()).Root().LastChild().FirstChild().Namespace(), Ns::relationships);
+}
+
+TEST(XmlWriter, TextReadsBackEqualExceptWhatXmlCannotCarry) {
+  const std::u16string kept = u"<&>\"'\t\n\r ]]> \u00E9\U0001F600";
+  const CDoxDomTree tree(Ns::w, El::t);
+  const std::u16string given = kept + u"\x01\xFFFE\xFFFF" u"a\xD800" u"b\xDC00";
+  tree.Root().SetWord(At::val, 1).SetWord(At::id, -2).SetWord(At::val, given).SetText(given);
+
+  const CDoxDomTree read = CDoxDomTree::Parse(tree.Serialize());
+  EXPECT_EQ(read.Root().Text(), kept + u"a b ");
+  EXPECT_EQ(read.Root().Get(Ns::w, At::val), kept + u"a b ");
+  EXPECT_THAT(Written(tree), testing::HasSubstr("a b \" w:id=\"-2\">"));
+}
+
+TEST(XmlWriter, SurvivesAnyDepth) {
+  const CDoxDomTree tree(Ns::w, El::tbl);
+  xml::Node innermost = tree.Root().SetVerbatim();
+  for (int i = 0; i < 100'000; ++i) innermost = innermost.AddWord(El::tc);
+  EXPECT_GT(tree.Serialize().size(), 1'000'000u);
+}
+
+TEST(XmlTree, RemovingAnyChildLeavesTheOthersInOrder) {
+  for (int removed = 0; removed < 3; ++removed) {
+    const CDoxDomTree tree(Ns::w, El::p);
+    std::vector<xml::Node> children = {tree.Root().AddWord(El::b), tree.Root().AddWord(El::i), tree.Root().AddWord(El::u)};
+    EXPECT_TRUE(children[removed].RemoveEmptyElement());
+    children.erase(children.begin() + removed);
+    children.push_back(tree.Root().AddWord(El::r));
+    EXPECT_EQ(tree.Root().FirstChild(), children[0]);
+    EXPECT_EQ(children[0].NextSibling(), children[1]);
+    EXPECT_EQ(children[1].NextSibling(), children[2]);
+    EXPECT_FALSE(tree.Root().RemoveEmptyElement());
+  }
+}
+
+TEST(XmlReader, NamesFollowTheDeclarationsInScope) {
+  const CDoxDomTree tree = CDoxDomTree::Parse(AsBytes(
+      "<x:p x:val='1' val='2' xmlns:x='" + kWordUri + "'><x:p xmlns:x='urn:other'/><x:p/><p xmlns='" + kWordUri + "'/></x:p>"));
+  EXPECT_EQ(tree.Root().Get(Ns::w, At::val), u"1");
+  EXPECT_EQ(tree.Root().Get(At::val), u"2");
+  std::vector<Ns> namespaces;
+  for (const xml::Node child : tree.Root().Children()) namespaces.push_back(child.Namespace());
+  EXPECT_THAT(namespaces, testing::ElementsAre(kUnknownNamespace, Ns::w, Ns::w));
+}
+
+TEST(XmlReader, ReadsUtf16AndKeepsUnknownNamesAndMixedText) {
+  const std::u16string stored = u"<q:z xmlns:q=\"urn:q\" q:k=\"\u00E9\">a<y>b</y>c</q:z>";
+  EXPECT_EQ(xml::ToXmlText(CDoxDomTree::Parse(u"<?xml version='1.0' encoding='UTF-8'?>" + stored).Root()), stored);
+  EXPECT_EQ(CDoxDomTree::Parse(AsBytes(u"\uFEFF" + stored)).Root().Text(), u"abc");
+}
+
+TEST(XmlReader, RefusesWhatIsMalformedOrUnbounded) {
+  for (const std::string& xml : std::vector<std::string>{"", "<a>", "<a/><b/>", "<x:a/>", "<a x:b='1'/>", "<a xmlns:x=''/>",
+                                "<a:b:c xmlns:a='u'/>", "<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>", Nested(xml::kMaxDepth + 1)}) {
+    EXPECT_EQ(test::ErrorOf([&] { CDoxDomTree::Parse(AsBytes(xml)); }), ErrorCode::kCorrupt) << xml;
+  }
+  EXPECT_EQ(test::ErrorOf([&] { CDoxDomTree::Parse(AsBytes(Nested(xml::kMaxDepth))); }), std::nullopt);
+}
+
+}  // namespace
+}  // namespace nq
