@@ -5,6 +5,10 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# Real documents and their checker are no part of the project; what needs them is skipped without them.
+shared=$root/../shared
+corpus=${QV_CORPUS:-$shared/corpus}
+
 linux_packages=(g++ cmake ninja-build pkg-config libexpat1-dev zlib1g-dev libpng-dev libicu-dev nettle-dev
   libfontconfig-dev libfreetype-dev)
 test_packages=(libgtest-dev libgmock-dev tzdata)

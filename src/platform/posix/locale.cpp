@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace nq::platform {
 namespace {
@@ -109,8 +110,9 @@ std::optional<std::u16string> LcidToLanguageTag(uint32_t lcid) {
   UErrorCode status = U_ZERO_ERROR;
   uloc_toLanguageTag(locale.data(), tag.data(), tag.size() - 1, false, &status);
   // A sort order, which ICU appends as an extension, is no part of the language.
-  std::string_view language(tag.data());
-  language = language.substr(0, language.find("-u-"));
+  std::string language(tag.data(), std::min(std::string_view(tag.data()).find("-u-"), std::strlen(tag.data())));
+  // Windows and Word let the region of Chinese imply its script.
+  if (language.starts_with("zh-Hans-") || language.starts_with("zh-Hant-")) language.erase(2, 5);
   if (locale.front() == '\0' || U_FAILURE(status) || language == "und") return std::nullopt;
   return std::u16string(language.begin(), language.end());
 }

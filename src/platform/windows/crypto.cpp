@@ -3,7 +3,6 @@
 #include "platform/windows/win32.h"
 
 namespace nq::platform {
-namespace {
 
 class CryptProvider {
  public:
@@ -27,6 +26,8 @@ struct CryptAlgorithm {
   DWORD providerType;
   ALG_ID id;
 };
+
+namespace {
 
 CryptAlgorithm AlgorithmOf(HashFunction function) {
   switch (function) {

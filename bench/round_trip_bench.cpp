@@ -1,0 +1,109 @@
+// Times the import and the export of every document in a folder, beside the floor: what no converter can
+// avoid. That is to inflate the source, parse its XML once with empty handlers, and deflate the result's parts.
+
+#include <benchmark/benchmark.h>
+#include <expat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "core/global_block.h"
+#include "core/text.h"
+#include "package/zip_package.h"
+#include "package/zip_writer.h"
+#include "qvdocx/qvdocx.h"
+
+namespace {
+
+using nq::Bytes;
+using nq::CGlobalBlock;
+using Parts = std::map<std::string, Bytes>;
+
+constexpr uint32_t kOptions = QV_OPTION_HYPERLINK_FIELDS | QV_OPTION_FIELDS | QV_OPTION_BOOKMARK_RANGES;
+
+CGlobalBlock Import(const CGlobalBlock& package) {
+  QV_Parameters parameters{.version = QV_INTERFACE_VERSION, .options = kOptions};
+  uint64_t slot = 0;
+  QV_Import(package.Handle(), QV_NO_FILE, nullptr, &slot, &parameters, 0);
+  return CGlobalBlock(reinterpret_cast<QV_Block>(slot));
+}
+
+CGlobalBlock Export(const CGlobalBlock& document) {
+  QV_Block package = nullptr;
+  QV_Export(document.Handle(), QV_NO_FILE, &package, nullptr, nullptr);
+  return CGlobalBlock(package);
+}
+
+Parts Inflate(const CGlobalBlock& package) {
+  const nq::LockedBlock bytes(package.Handle());
+  const nq::ZipPackage archive = nq::ZipPackage::Open(bytes.View()).value();
+  Parts parts;
+  for (const auto& [name, part] : archive.entries()) parts.emplace(name, part.GetData());
+  return parts;
+}
+
+void ParseWithEmptyHandlers(const Bytes& xml) {
+  XML_Parser parser = XML_ParserCreate(nullptr);
+  XML_SetElementHandler(parser, [](void*, const char*, const char**) {}, [](void*, const char*) {});
+  XML_SetCharacterDataHandler(parser, [](void*, const char*, int) {});
+  XML_Parse(parser, nq::AsChars(xml).data(), static_cast<int>(xml.size()), true);
+  XML_ParserFree(parser);
+}
+
+void DoFloor(const CGlobalBlock& source, const Parts& result) {
+  for (const auto& [name, content] : Inflate(source)) {
+    if (name.ends_with(".xml") || name.ends_with(".rels")) ParseWithEmptyHandlers(content);
+  }
+  nq::ZipWriter archive;
+  for (const auto& [name, content] : result) archive.AddPart(nq::FromUtf8(name), content);
+}
+
+template <class Work>
+double Milliseconds(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The three take turns, so that whatever else the machine does slows them alike; each reports its best.
+void TimeRoundTrip(benchmark::State& state, const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  const CGlobalBlock source(Bytes(std::istreambuf_iterator<char>(file), {}));
+  CGlobalBlock document = Import(source);
+  const CGlobalBlock package = Export(document);
+  if (!package) return state.SkipWithError("does not convert");
+  const Parts result = Inflate(package);
+
+  double importTime = 1e9;
+  double exportTime = 1e9;
+  double floorTime = 1e9;
+  for ([[maybe_unused]] const auto round : state) {
+    importTime = std::min(importTime, Milliseconds([&] { document = Import(source); }));
+    exportTime = std::min(exportTime, Milliseconds([&] { Export(document); }));
+    floorTime = std::min(floorTime, Milliseconds([&] { DoFloor(source, result); }));
+    state.SetIterationTime((importTime + exportTime) / 1000);
+  }
+  state.counters = {{"import_ms", importTime}, {"export_ms", exportTime}, {"floor_ms", floorTime},
+                    {"times_floor", (importTime + exportTime) / floorTime}};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (argc != 2) {
+    std::fputs("usage: qvbench FOLDER [--benchmark_filter=NAME]\n", stderr);
+    return 1;
+  }
+  const std::set<std::filesystem::path> paths(std::filesystem::directory_iterator(argv[1]), {});
+  for (const std::filesystem::path& path : paths) {
+    if (path.extension() != ".docx") continue;
+    benchmark::RegisterBenchmark(path.stem().c_str(), TimeRoundTrip, path)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RunSpecifiedBenchmarks();
+}
