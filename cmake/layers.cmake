@@ -4,6 +4,10 @@ add_library(qv_settings INTERFACE)
 target_include_directories(qv_settings INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/include)
 target_compile_options(qv_settings INTERFACE
   -Wall -Wextra -Wshadow -Wimplicit-fallthrough -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # False alarms: the first about std::optional, the second about source files compiled as one unit.
+  target_compile_options(qv_settings INTERFACE -Wno-maybe-uninitialized $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+endif()
 
 function(qv_add_layer folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS;SUBFOLDERS" ${ARGN})
