@@ -47,6 +47,7 @@ void WriteSkippedColumns(xml::Node trPr, const CTable& table, TableRow cells) {
 
 /// The table's borders around a cell. Word joins tables that touch, so where they do, none can be relied on.
 Sides<const CellBorder*> TableBordersAround(const CTable& table, CellPlace place) {
+  if (table.bordersAreDisputed) return {};
   const Sides<CellBorder>& outer = table.outerBorders;
   Sides<const CellBorder*> around{&table.insideV, &table.insideH, &table.insideV, &table.insideH};
   if (place.column == 0) around.left = &outer.left;

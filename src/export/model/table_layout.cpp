@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/error.h"
+#include "core/numbers.h"
 #include "export/model/table_merges.h"
 
 namespace nq::exp {
@@ -112,8 +113,11 @@ void BuildColumnGrid(CTable& table) {
       end = EndOfHorizontalMerge(cells, column);
       const size_t left = table.GridIndex(cells[column].left);
       const size_t right = table.GridIndex(end < cells.size() ? cells[end].left : cells.back().Right());
-      if (right > left)
-        table.cells[row * table.columns + column].gridSpan = static_cast<uint32_t>(right - left);
+      if (right <= left) continue;
+      ExportTableCell& cell = table.cells[row * table.columns + column];
+      cell.gridSpan = static_cast<uint32_t>(right - left);
+      // The first cell of a merge may have only its own share of the width, and Word lays out by w:tcW.
+      if (end > column + 1) cell.width = Saturate<int32_t>(grid[right] - grid[left]);
     }
   }
 }
@@ -132,12 +136,28 @@ void ComputeTableBorders(CTable& table) {
       (table.columns > 1 && second != table.cells.end() ? *second : table.cells.front()).Margins();
 }
 
+bool HaveSameBorders(const CTable& a, const CTable& b) {
+  return a.outerBorders == b.outerBorders && a.insideH == b.insideH && a.insideV == b.insideV;
+}
+
+// Word processors join tables that touch, and some then apply the borders of one of them to all.
+void MarkDisputedBorders(std::vector<CTable>& tables) {
+  for (auto first = tables.begin(); first != tables.end();) {
+    const auto end =
+        std::find_if(first + 1, tables.end(), [](const CTable& next) { return !next.followsTable; });
+    const bool agree =
+        std::all_of(first, end, [&](const CTable& other) { return HaveSameBorders(*first, other); });
+    for (; first != end; ++first) first->bordersAreDisputed = !agree;
+  }
+}
+
 void LayOutTables(std::vector<CTable>& tables) {
   for (CTable& table : tables) {
     BuildColumnGrid(table);
     ComputeTableBorders(table);
     LayOutTables(table.nested);
   }
+  MarkDisputedBorders(tables);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ namespace nq::exp {
 struct CellBorder {
   uint16_t width = 0;  // twips; 0 for none
   Color color = Color::kAutoText;
+
+  bool operator==(const CellBorder&) const = default;
 };
 
 /// Its merge flags are sound: only an empty cell continues a merge, and only one that is there to continue.
@@ -54,6 +56,7 @@ struct CTable {
   Sides<CellBorder> outerBorders;
   CellBorder insideH;
   CellBorder insideV;
+  bool bordersAreDisputed = false;  // the tables that it is joined with have others
   Sides<int32_t> cellMargins;
 
   uint32_t First() const { return cells.front().first; }

@@ -96,6 +96,7 @@ class VerticalMerger {
     for (size_t i = 0; i < cells.size(); ++i) {
       const TableCell& cell = cells[i];
       if (!cell.merge.HasAny({CellMerge::kStartsVertical, CellMerge::kContinuesVertical})) continue;
+      if (cell.marks.Has(HostMergeFlag::kContinuesLeft)) continue;
       const size_t first = i;
       while (i + 1 < cells.size() && cells[i + 1].marks.Has(HostMergeFlag::kContinuesLeft)) ++i;
       current_.records.push_back({first, i, cell.left, cell.Right(), kept_});

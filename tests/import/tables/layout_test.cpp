@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "table_xml.h"
+
+namespace nq::test {
+namespace {
+
+using Edges = std::vector<int>;
+
+std::string Width(const std::string& element, const std::string& value, const std::string& type = "dxa") {
+  return "<w:" + element + " w:w='" + value + "' w:type='" + type + "'/>";
+}
+
+const std::string kTwoCells = Cell("a") + Cell("b");
+// A page whose text is 9000 twips wide.
+const std::string kPage =
+    "<w:p/><w:sectPr><w:pgSz w:w='11000' w:h='15000'/><w:pgMar w:left='1000' w:right='1000'/></w:sectPr>";
+
+TEST(TableLayout, CellsTakeTheirPlacesFromGridWidthsAndAlignment) {
+  const struct {
+    const char* what;
+    std::string table;
+    Edges edges;
+  } cases[] = {
+      {"table width", Table({3000, 3000}, Row(kTwoCells), Width("tblW", "5000")), {0, 2500, 5000}},
+      {"percentage", Table({3000, 3000}, Row(kTwoCells), Width("tblW", "2500", "pct")), {0, 2250, 4500}},
+      {"cell width", Table({100, 100}, Row(Cell("a", Width("tcW", "700")) + Cell("b"))), {0, 700, 800}},
+      {"short grid",
+       Table({100}, Row(Cell("a") + Cell("b", Width("tcW", "1500")) + Cell("c"))),
+       {0, 100, 1600, 1883}},
+      {"indent of the text", Table({100, 100}, Row(kTwoCells), Width("tblInd", "508")), {400, 500, 600}},
+      {"centred", Table({1000, 1000}, Row(kTwoCells), "<w:jc w:val='center'/>"), {3500, 4500, 5500}},
+      {"right", Table({1000, 1000}, Row(kTwoCells, "<w:jc w:val='end'/>")), {7000, 8000, 9000}},
+      {"right to left",
+       Table({1000, 1000}, Row(kTwoCells), "<w:bidiVisual/>" + Width("tblInd", "500")),
+       {6500, 7500, 8500}},
+      {"grid before",
+       Table({100, 100}, Row(Cell("a"), "<w:gridBefore w:val='1'/>" + Width("wBefore", "300"))),
+       {300, 400}},
+      {"grid before past the grid", Table({100, 100}, Row(Cell("a"), "<w:gridBefore w:val='3'/>")), {0, 200}},
+      {"huge span",
+       Table({}, Row(Cell("a", Span(2147483647)) + Cell("b", Span(2147483647)))),
+       {0, 4095 * 283, 4096 * 283}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EdgesOf(Import(Body(c.table + kPage)).MainStory().tables.at(0)), c.edges) << c.what;
+  }
+}
+
+TEST(TableLayout, AStyleWidthInPerCentIsThatShare) {
+  const auto document = Body(Table({9000}, Row(Cell("a")), "<w:tblStyle w:val='T'/>") + kPage)
+                            .Styles("<w:style w:type='table' w:styleId='T'><w:tblPr>" +
+                                    Width("tblW", "50%", "pct") + "</w:tblPr></w:style>");
+  EXPECT_EQ(EdgesOf(Import(document).MainStory().tables.at(0)), (Edges{0, 4500}));
+}
+
+TEST(TableLayout, ANestedTableIsScaledIntoItsCellAndFollowsItsRow) {
+  const std::string nested = Table({2000, 6000}, Row(Cell("x") + Cell("y")));
+  const ImportedBlock block = ImportTable(
+      Table({4000, 100}, Row(CellWith(nested + "<w:p/>") + Cell("b")) + Row(Cell("c") + Cell("d"))));
+  EXPECT_EQ(Shape(block), "[xy b][x y][c d]");
+  EXPECT_EQ(block.Text(), u"x\ny\nb\nc\nd\n");
+  EXPECT_EQ(EdgesOf(block.tables.at(1)), (Edges{0, 946, 3784}));
+}
+
+TEST(TableLayout, ANestedRowIsNarrowedWhereScalingCannotHelp) {
+  const auto nestedIn = [](int width, const std::string& indent) {
+    const std::string nested = Table({1000, 1000}, Row(kTwoCells), Width("tblInd", indent));
+    return Body(Table({width}, Row(CellWith(nested + "<w:p/>"))));
+  };
+  EXPECT_EQ(EdgesOf(Import(nestedIn(1216, "5000")).MainStory().tables.at(1)), (Edges{0, 499, 998}));
+  EXPECT_EQ(ImportResult(nestedIn(100, "0")), QV_FAILURE);
+}
+
+TEST(TableStructure, OddRowsAndCellsKeepTheRestOfTheTable) {
+  const std::string wrapped = "<w:customXml>" +
+                              Row("<w:sdt><w:sdtContent>" + Cell("c") + "</w:sdtContent></w:sdt>") +
+                              "</w:customXml>";
+  const std::string hidden = "<w:p><w:r><w:rPr><w:vanish/></w:rPr><w:t>h</w:t></w:r></w:p>";
+  const ImportedBlock block = ImportTable(
+      Table({100, 100}, Row(Cell("a") + CellWith("")) + Row("") + wrapped + Row(CellWith(hidden))) +
+      Table({}, ""));
+  EXPECT_EQ(Shape(block), "[a ][c][]");
+  EXPECT_EQ(block.Text(), u"a\n\nc\n\n");
+}
+
+TEST(TableStructure, TheDeepestNestingThatXmlAllowsImports) {
+  std::string content = TextParagraph("core");
+  for (int level = 0; level < 165; ++level) {
+    content = Table({5000}, Row(CellWith(content + "<w:p/>")),
+                    "<w:tblCellMar>" + Width("left", "0") + Width("right", "0") + "</w:tblCellMar>");
+  }
+  EXPECT_EQ(ImportTable(content).tables.size(), 165u);
+}
+
+TEST(TableRows, TrackedRowsThatTouchAreOneRevision) {
+  const std::string inserted = "<w:ins w:id='1' w:author='A'/>";
+  const ImportedBlock block =
+      ImportTable(Table({100}, Row(Cell("a"), inserted) + Row(Cell("b"), inserted) +
+                                   Row(Cell("c"), inserted + "<w:del w:id='2' w:author='B'/>")));
+  ASSERT_EQ(block.revisions.size(), 3u);
+  EXPECT_EQ(block.TextIn(block.revisions[0]), u"a\nb\n");
+  EXPECT_EQ(block.revisions[1].kind, HostRevisionKind::kInsertion);
+  EXPECT_EQ(block.RevisedText(HostRevisionKind::kDeletion), u"c\n");
+}
+
+TEST(TableRows, AColumnPermissionCoversItsCell) {
+  const std::string start = "<w:permStart w:id='1' w:colFirst='1' w:colLast='1'/>";
+  const ImportedBlock block = ImportTable(
+      Table({100, 100}, Row(CellWith(start + TextParagraph("a")) + Cell("b")) + "<w:permEnd w:id='1'/>"));
+  ASSERT_EQ(block.permissions.size(), 1u);
+  EXPECT_EQ(block.TextIn(block.permissions[0]), u"b\n");
+}
+
+}  // namespace
+}  // namespace nq::test

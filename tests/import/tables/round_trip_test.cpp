@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "support/export.h"
+#include "support/xml_query.h"
+#include "table_xml.h"
+
+namespace nq::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(TableRoundTrip, AHorizontalMergeComesBackAsOneCell) {
+  const std::string cells = Cell("a", "<w:hMerge w:val='restart'/>") + Cell("b", "<w:hMerge/>") +
+                            Cell("c", "<w:hMerge/>" + CellBorders(Line("right", 8)));
+  const auto document = RoundTrip(Body(Table({100, 200, 300}, Row(cells))));
+  EXPECT_EQ(Values(document.Body(), "tcW", "w"), Strings{"600"});
+  EXPECT_EQ(Values(document.Body(), "tblBorders/right", "sz"), Strings{"8"});
+  EXPECT_EQ(Texts(document.Body(), "t"), Strings{"a"});
+}
+
+TEST(TableRoundTrip, ACellThatWasSplitForAVerticalMergeKeepsItsWidth) {
+  const std::string rows = Row(Cell("a", "<w:vMerge w:val='restart'/>") + Cell("b") + Cell("c")) +
+                           Row(Cell("", "<w:vMerge/>") + Cell("d", Span(2)));
+  const auto document = RoundTrip(Body(Table({1000, 700, 2000}, rows)));
+  EXPECT_EQ(Values(document.Body(), "tcW", "w"), (Strings{"1000", "700", "2000", "1000", "2700"}));
+  EXPECT_EQ(Values(document.Body(), "vMerge"), (Strings{"restart", "continue"}));
+}
+
+TEST(TableRoundTrip, RowsWithDifferentBordersStateThemInEachCell) {
+  const std::string lined = Row(Cell("a", CellBorders(Line("left", 8))));
+  const auto leftBorders = [](const std::string& rows) {
+    return Values(RoundTrip(Body(Table({900}, rows))).Body(), "tcBorders/left");
+  };
+  EXPECT_EQ(leftBorders(lined + lined), Strings{});
+  EXPECT_EQ(leftBorders(lined + Row(Cell("b"))), (Strings{"single", "nil"}));
+}
+
+}  // namespace
+}  // namespace nq::test
