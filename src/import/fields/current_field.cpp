@@ -33,12 +33,14 @@ bool CurrentField::EndSdtCaptureFieldEarly() {
 bool CurrentField::EndFieldResult(EmptyField empty) {
   writer_.FlushRun();
   const RunList& runs = writer_.Builder().Runs();
-  bool hasRun = runs.FindFieldRun(field_.id) != nullptr;
-  // The host has room for only one run without text at each place.
-  if (!hasRun && empty == EmptyField::kKeep && (runs.IsEmpty() || runs.Last().length != 0)) {
-    writer_.FlushRun(FlushMode::kForced);
-    hasRun = true;
+  if (!runs.FindFieldRun(field_.id) && empty != EmptyField::kDrop) {
+    if (runs.IsEmpty() || runs.Last().length != 0) {
+      writer_.FlushRun(FlushMode::kForced);
+    } else if (empty == EmptyField::kAlwaysKeep) {
+      writer_.AppendChar(u' ');
+    }
   }
+  const bool hasRun = runs.FindFieldRun(field_.id) != nullptr;
   if (!hasRun) writer_.Builder().RemoveHostRecord(field_.id);
   ClearCurrentField();
   return hasRun;

@@ -12,7 +12,8 @@ class StoryWriter;
 
 /// What becomes of a field that has got no run by its end.
 enum class EmptyField : uint8_t {
-  kKeep,  // as a run without text
+  kKeep,        // as a run without text, of which the host has room for one at each place
+  kAlwaysKeep,  // else as a blank
   kDrop,
 };
 

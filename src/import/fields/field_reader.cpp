@@ -22,6 +22,12 @@ FormFieldData& FormDataOf(FieldState& field) {
 /// These two set a bookmark, and Word does not show what stands in their result.
 bool HasHiddenResult(FieldType type) { return type == FieldType::kSet || type == FieldType::kAsk; }
 
+/// Nobody can follow a link without text, while a check box never has any.
+EmptyField EmptyFieldRule(FieldType type) {
+  if (type == FieldType::kHyperlink || type == FieldType::kGoToButton) return EmptyField::kDrop;
+  return IsFormFieldType(type) ? EmptyField::kAlwaysKeep : EmptyField::kKeep;
+}
+
 }  // namespace
 
 void FieldReader::ReadFldChar(const Element& fieldChar) {
@@ -108,12 +114,10 @@ void FieldReader::EndComplexField(FieldStack::Entry entry) {
 void FieldReader::CloseField(FieldStack::Entry entry) {
   if (entry->opensToc) toc_.EndToc();
   if (current_.Is(entry->hostField)) {
-    const bool onlyLeadsSomewhere =
-        entry->type == FieldType::kHyperlink || entry->type == FieldType::kGoToButton;
     if (controls_.IsOpen()) {
       controls_.EndFormField(FormDataOf(*entry));
     } else {
-      current_.EndFieldResult(onlyLeadsSomewhere ? EmptyField::kDrop : EmptyField::kKeep);
+      current_.EndFieldResult(EmptyFieldRule(entry->type));
     }
   }
   stack_.Close(entry);

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "hostdoc/format/builtin_styles.h"
+#include "support/export.h"
+
+namespace nq::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kStylesPart = "word/styles.xml";
+
+HostDocument WithStyles(std::initializer_list<std::u16string_view> names) {
+  HostDocument document(u"text");
+  for (const std::u16string_view name : names) document.AddStyle(name);
+  return document;
+}
+
+std::vector<std::string> StyleIds(const Exported& exported) {
+  return Values(exported.Root(kStylesPart), "style", "styleId");
+}
+
+TEST(Styles, NoHostStylesGiveNoPart) { EXPECT_FALSE(Export(WithStyles({})).Has(kStylesPart)); }
+
+TEST(Styles, TheStrongestMatchBecomesTheBuiltinStyle) {
+  HostDocument document =
+      WithStyles({u"[Normal]", u"Heading 1", u"heading 1", u"Heading 3", u"Strong", u"Light List"});
+  document.data.styles[1].paragraph.outline = document.data.styles[2].paragraph.outline = 1;
+  const Exported exported = Export(document);
+  EXPECT_THAT(StyleIds(exported),
+              ElementsAre("Normal", "Heading11", "Heading1", "Heading 31", "Strong1", "Light List1"));
+  EXPECT_EQ(Values(exported.Root(kStylesPart), "style/name").at(2), "heading 1");
+  EXPECT_THAT(Values(exported.Root(kStylesPart), "style", "default"), ElementsAre("1", "", "", "", "", ""));
+}
+
+TEST(Styles, NamesakesAndNamelessStylesGetIdsOfTheirOwn) {
+  EXPECT_THAT(StyleIds(Export(WithStyles({u"Twin", u"Twin", u"Twin1", u""}))),
+              ElementsAre("Twin", "Twin2", "Twin1", "1"));
+}
+
+TEST(Styles, MergedStylesLeadToTheOneThatStays) {
+  HostDocument document = WithStyles({u"Standard", u"[Normal]", u"TOC_Level10", u"TOC_Level9"});
+  document.data.styles[0].builtin = kBuiltinNormal;
+  document.data.styles[3].next = 2;
+  document.Block().ParagraphOf(u"text").style = 3;
+  const Exported exported = Export(document);
+  EXPECT_THAT(StyleIds(exported), ElementsAre("Normal", "TOC9"));
+  EXPECT_THAT(Values(exported.Root(kStylesPart), "next"), ElementsAre("", "Normal"));
+  EXPECT_THAT(Values(exported.Body(), "pStyle"), ElementsAre("TOC9"));
+}
+
+TEST(Styles, ACycleOfBasesIsCutSoThatSharedValuesSurvive) {
+  HostDocument document = WithStyles({u"First", u"Second"});
+  document.data.styles[0].basedOn = 2;
+  for (HostStyleRecord& style : document.data.styles) style.font.italic = true;
+  const Exported exported = Export(document);
+  EXPECT_THAT(Values(exported.Root(kStylesPart), "basedOn"), ElementsAre("Second"));
+  EXPECT_EQ(FindAll(Find(exported.Root(kStylesPart), "style", 1), "i").size(), 1u);
+}
+
+TEST(Styles, ABaseThatComesLaterStillLendsItsShading) {
+  HostDocument document = WithStyles({u"[Normal]", u"Child", u"Parent"});
+  document.data.styles[1].basedOn = 3;
+  document.data.styles[2].paragraph.numbering.shadingColor = Color::kBlack;
+  EXPECT_THAT(Values(Export(document).Root(kStylesPart), "pPr/shd", "fill"),
+              ElementsAre("auto", "auto", "000000"));
+}
+
+TEST(Styles, ANumberedStyleHasAListThatNamesIt) {
+  HostDocument document = WithStyles({u"[Normal]", u"Steps"});
+  document.data.styles[1].paragraph.numbering.kind = HostNumberingKind::kUpperRoman;
+  const Exported exported = Export(document);
+  EXPECT_THAT(Values(exported.Root(kStylesPart), "numId"), ElementsAre("1"));
+  EXPECT_THAT(Values(exported.Root("word/numbering.xml"), "pStyle"), ElementsAre("Steps"));
+}
+
+TEST(Styles, AStyleOfAnUnknownTypeFailsTheExport) {
+  HostDocument document(u"text");
+  document.AddStyle(u"Odd", HostStyleType{3});
+  EXPECT_EQ(ExportResult(document), 9);
+}
+
+}  // namespace
+}  // namespace nq::test

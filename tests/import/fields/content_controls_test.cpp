@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "field_support.h"
+
+namespace nq::test {
+namespace {
+
+std::string Control(const std::string& properties, const std::string& content) {
+  return "<w:sdt><w:sdtPr>" + properties + "</w:sdtPr><w:sdtContent>" + content + "</w:sdtContent></w:sdt>";
+}
+
+std::string CellOf(const std::string& text) { return "<w:tc>" + TextParagraph(text) + "</w:tc>"; }
+
+std::string MarkedBody(const std::string& body, uint32_t options) {
+  return MarkedText(Import(Body(body + "<w:p/>"), options).MainStory());
+}
+
+TEST(ContentControls, AreStoredUnderTheirLevelWithoutTheirContent) {
+  const std::string row = "<w:tr>" + CellOf("a") + "</w:tr>";
+  const std::pair<std::string, std::u16string> cases[] = {
+      {Control("", TextParagraph("a")), u"SDTBLOCK"},
+      {InParagraph(Control("", TextRun("a"))), u"SDTRUN"},
+      {"<w:tbl><w:tr>" + Control("", CellOf("a")) + "</w:tr></w:tbl>", u"SDTCELL"},
+      {"<w:tbl>" + Control("", row) + "</w:tbl>", u"SDTROW"},
+  };
+  for (const auto& [body, keyword] : cases) {
+    const Imported imported = Import(Body(body));
+    const Tokens tokens = TokensOf(imported.MainStory().records.at(0));
+    ASSERT_EQ(tokens.size(), 2u);
+    EXPECT_EQ(tokens[0], keyword);
+    EXPECT_THAT(ToUtf8(tokens[1]),
+                testing::AllOf(testing::StartsWith("<w:sdt "), testing::EndsWith("<w:sdtPr/></w:sdt>")));
+    EXPECT_EQ(imported.Text(), u"a\n");
+  }
+}
+
+TEST(ContentControls, OnlyTheOutermostIsStoredAndNoneInATableOfContents) {
+  const std::string inner = InParagraph(TextRun("a") + Control("", TextRun("b")));
+  const std::string gallery = "<w:docPartObj><w:docPartGallery w:val='Table of Contents'/></w:docPartObj>";
+  EXPECT_EQ(MarkedBody(Control("", inner), kUsualOptions), "{ab\n}");
+  EXPECT_EQ(MarkedBody(Control("", inner), 0), "ab\n");
+  EXPECT_EQ(MarkedBody(Control(gallery, inner), kUsualOptions), "ab\n");
+}
+
+TEST(ContentControls, AFormControlOpensTheControlsAroundIt) {
+  const std::string inner =
+      Control("<w:citation/>", TextRun("a")) + TextRun("b") +
+      Control("<w:comboBox><w:listItem w:value='v'/></w:comboBox>", Control("", TextRun("c")));
+  const Imported imported =
+      Import(Body(Control("<w:group/><w:lock w:val='sdtLocked'/>", InParagraph(inner))), kFormControlOptions);
+  const ImportedBlock story = imported.MainStory();
+  EXPECT_EQ(MarkedText(story), "{a}b{c}\n");
+  EXPECT_EQ(story.RunOf(u"a").field.kind, HostFieldKind::kStored);
+  EXPECT_EQ(story.RunOf(u"c").field.flags, Flags(HostFieldFlag::kFormControl, HostFieldFlag::kUndeletable));
+  EXPECT_EQ(ReadListEntries(story.records.at(1).payload), Tokens{u"v"});
+}
+
+TEST(ContentControls, AFormControlHasAResultButNotItsLastParagraphMark) {
+  const std::string prompt = "<w:showingPlcHdr/>";
+  const std::string row = "<w:tr>" + CellOf("") + CellOf("b") + "</w:tr>";
+  const std::pair<std::string, const char*> cases[] = {
+      {Control("", TextParagraph("a") + TextParagraph("b")), "{a\nb}\n"},
+      {Control("", "<w:p/>"), "{\2}\n"},
+      {Control("", "<w:p/>" + TextParagraph("b")), "{\nb}\n"},
+      {Control(prompt, TextParagraph("Click here")), "{\2}\n"},
+      {"<w:tbl><w:tr>" + Control(prompt, CellOf("Click")) + CellOf("b") + "</w:tr></w:tbl>", "{\2}\nb\n"},
+      {"<w:tbl>" + Control(prompt, row) + "</w:tbl>", "{\nb}\n"},
+      {"<w:tbl>" + Control("<w:date/>", row) + "</w:tbl>", "{\nb\n}"},
+      {Control("<w14:checkbox/>", TextParagraph("xy")), "{\u2610}y\n"},
+      {Control("<w14:checkbox><w14:checkedState w14:val='0000'/></w14:checkbox>", TextParagraph("\u2612")),
+       "{\u2612}\n"},
+  };
+  for (const auto& [body, expected] : cases)
+    EXPECT_EQ(MarkedBody(body, kFormControlOptions), expected) << body;
+}
+
+TEST(ContentControls, AStoredOneGivesWayToAPageNumber) {
+  const Imported imported =
+      Import(Body("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
+                 .Header("h", Control("", InParagraph(Field("PAGE", "1") + TextRun("a")))));
+  EXPECT_EQ(MarkedText(imported.Header()), "{}a");
+  EXPECT_EQ(imported.Header().records.at(0).group, HostFieldKind::kPageNumber);
+}
+
+}  // namespace
+}  // namespace nq::test

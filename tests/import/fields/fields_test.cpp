@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "field_support.h"
+#include "support/export.h"
+
+namespace nq::test {
+namespace {
+
+std::string ImportedText(const std::string& content, uint32_t options = kUsualOptions) {
+  return MarkedText(Import(Body(InParagraph(content)), options).MainStory());
+}
+
+Docx WithHeader(const std::string& header, const std::string& section = {}) {
+  return Body("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/>" + section + "</w:sectPr>")
+      .Header("h", header);
+}
+
+TEST(Fields, AnInstructionIsStoredAsTokens) {
+  const std::pair<const char*, Tokens> cases[] = {
+      {R"(DATE \@ "d MMM" \* ARABISCH \*)", {u"DATE", uR"(\@ "d MMM")", uR"(\* Arabic)"}},
+      {R"( \ ref a\h\! \# )", {u"REF", u"a", uR"(\h)", uR"(\!)"}},
+      {"MyMark", {u"REF", u"MyMark"}},
+      {"=1+2", {u"=", u"1+2"}},
+      {R"(QUOTE "a \"b\" \\" "" "open)", {u"QUOTE", uR"("a \"b\" \\")", uR"("")", uR"("open")"}},
+      {R"(SEQ x \* alphabetisch \* aLpHaBeTiC \* ROMAN \* odd)",
+       {u"SEQ", u"x", uR"(\* alphabetic)", uR"(\* alphabetic)", uR"(\* Roman)", uR"(\* odd)"}},
+  };
+  for (const auto& [instruction, tokens] : cases) {
+    const Imported imported = Import(Body(InParagraph(Field(instruction, "x"))));
+    EXPECT_EQ(TokensOf(imported.MainStory().records.at(0)), tokens) << instruction;
+  }
+}
+
+TEST(Fields, TheHostChoosesWhichTypesAreKept) {
+  const std::string fields = Field("DATE", "a") + "<w:fldSimple w:instr='AUTHOR'>" + TextRun("b") +
+                             "</w:fldSimple>" + Field("EMBED x", "c") + Field("SDTRUN x", "d");
+  EXPECT_EQ(ImportedText(fields), "{a}{b}cd\n");
+  EXPECT_EQ(ImportedText(fields, 0), "abcd\n");
+
+  QV_Parameters parameters = ImportParametersWith();
+  parameters.fieldNames = u" author \0EMBED\0nonsense\0";
+  EXPECT_EQ(MarkedText(Import(Body(InParagraph(fields)), parameters).MainStory()), "a{b}cd\n");
+}
+
+TEST(Fields, NestingAndImbalance) {
+  const std::string end = FieldChar("end");
+  const std::string link = "<w:hyperlink w:anchor='x'>";
+  const std::pair<std::string, const char*> cases[] = {
+      {end + FieldChar("separate") + Instruction("a"), "a\n"},
+      {FieldStart("IF 1") + Field("DATE", "a") + FieldChar("separate") + TextRun("b") + end, "{ab}\n"},
+      {FieldChar("begin") + Instruction("IF ") + Field("DATE", "a") + FieldChar("separate") + TextRun("b") +
+           end,
+       "{b}\n"},
+      {TextRun("a") + Field("XE x", "") + Field("SET x 1", "hidden") + TextRun("b"), "a{}b\n"},
+      {link + TextRun("a") + FieldStart("DATE") + "</w:hyperlink>" + TextRun("b") + end + TextRun("c"),
+       "{a}bc\n"},
+      {FieldStart("DATE") + link + TextRun("a") + end + "</w:hyperlink>" + TextRun("b"), "{a}b\n"},
+  };
+  for (const auto& [content, expected] : cases) EXPECT_EQ(ImportedText(content), expected);
+}
+
+TEST(Fields, AFormulaTakesInTheResultsOfItsInnerFields) {
+  const Imported imported = Import(
+      Body(InParagraph(FieldChar("begin") + Instruction(" =2*") + FieldStart("REF n") + Instruction("21") +
+                       FieldChar("end") + FieldChar("separate") + TextRun("42") + FieldChar("end"))));
+  EXPECT_EQ(TokensOf(imported.MainStory().records.at(0)), (Tokens{u"=", u"2*21"}));
+}
+
+TEST(Fields, ACellOfOneFormulaBecomesAFormulaCell) {
+  const Imported imported =
+      Import(Body("<w:tbl><w:tr><w:tc>" + InParagraph(Field(R"(= SUM(ABOVE) \# "0.00")", "3.00")) +
+                  "</w:tc></w:tr></w:tbl><w:p/>"));
+  EXPECT_EQ(imported.Text(), u"\n");
+  const Exported exported = Export(imported);
+  EXPECT_THAT(Outline(Find(exported.Body(), "tcPr")),
+              testing::AllOf(testing::HasSubstr("SUM(ABOVE)"), testing::HasSubstr("0.00")));
+}
+
+TEST(PageFields, InAHeaderTheHostComputesThemInTheFormatOfTheirResult) {
+  const Imported imported = Import(WithHeader(
+      "<w:p><w:pPr><w:framePr w:xAlign='right'/></w:pPr>" + FieldStart(R"(PAGE \* roman)") +
+      TextRun("iv", "<w:b/>") + FieldChar("end") + TextRun(" of ") + Field("NUMPAGES", "7") + "</w:p>"));
+  const ImportedBlock header = imported.Header();
+  EXPECT_EQ(MarkedText(header), "{} of {}");
+  EXPECT_EQ(header.FontOf(header.runs.at(0)).weight, 700);
+  EXPECT_EQ(header.FormatOfText(u"of").alignment, HostAlignment::kRight);
+  EXPECT_EQ(header.records.at(0).group, HostFieldKind::kPageNumber);
+  EXPECT_EQ(header.records.at(0).value, 0x70001u);
+  EXPECT_THAT(
+      Texts(Export(imported).Root("word/header0001.xml"), "instrText"),
+      testing::ElementsAre(R"( PAGE \* roman \* MERGEFORMAT )", R"( NUMPAGES \* Arabic \* MERGEFORMAT )"));
+}
+
+TEST(PageFields, WithoutASwitchTheSectionDecides) {
+  const Imported imported =
+      Import(WithHeader(InParagraph(Field("PAGE", "1")), "<w:pgNumType w:fmt='upperLetter' w:start='3'/>"));
+  EXPECT_EQ(imported.Header().records.at(0).value, 0x50003u);
+}
+
+TEST(PageFields, ElsewhereTheirResultStays) {
+  const std::string content = Field("PAGE", "3") + TextRun(" of ") + Field("NUMPAGES", "7");
+  EXPECT_EQ(ImportedText(content), "3 of {7}\n");
+  EXPECT_EQ(ImportedText(content, 0), "3 of 7\n");
+}
+
+TEST(SymbolFields, BecomeTheirCharacter) {
+  const std::pair<const char*, std::u16string_view> cases[] = {
+      {R"(SYMBOL 0x20AC \u)", u"\u20AC\n"},
+      {R"(SYMBOL 128 \a \h)", u"\u20AC\n"},
+      {"SYMBOL 8364", u" \n"},
+      {R"(SYMBOL 300 \f "Symbol")", u",\n"},
+      {R"(SYMBOL 61623 \f Symbol)", u"\u00B7\n"},
+      {"SYMBOL none", u"shown\n"},
+  };
+  for (const auto& [instruction, text] : cases) {
+    EXPECT_EQ(Import(Body(InParagraph(Field(instruction, "shown")))).Text(), text) << instruction;
+  }
+  const Imported sized = Import(Body(InParagraph(Field(R"(SYMBOL 65 \s 20)", ""))));
+  EXPECT_EQ(sized.MainStory().FontOfText(u"A").height, -400);
+}
+
+}  // namespace
+}  // namespace nq::test
