@@ -101,12 +101,10 @@ void NormalizeFileUri(Uri& uri) {
   }
   std::u16string normal(uri.Scheme());
   if (StartsWithUriDrive(rest)) {
-    uri.fileForm = UriKind::kDrivePath;
     normal.append(u":///").append(1, rest[0]).append(u":");
     rest.remove_prefix(2);
     if (rest.empty() || !IsSlash(rest[0])) normal += u'/';
   } else {
-    uri.fileForm = UriKind::kUncPath;
     normal.append(u"://///");
   }
   uri.text = normal.append(rest);

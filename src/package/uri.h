@@ -27,11 +27,10 @@ enum class UriForm : uint8_t {
 /// Where the pieces of a normalised text lie. A start of 0 means that the piece is absent.
 struct UriParts {
   UriKind kind = UriKind::kUnusable;
-  UriKind fileForm = UriKind::kUnusable;  // for a file URI: the kind of Windows path that it holds
-  bool isFile = false;                    // the scheme is "file"
-  bool isOpaque = false;                  // a scheme without a "/" after it, as in mailto:
-  size_t schemeLength = 0;                // 1 for a drive letter
-  size_t authorityStart = 0;              // after "//"
+  bool isFile = false;        // the scheme is "file"
+  bool isOpaque = false;      // a scheme without a "/" after it, as in mailto:
+  size_t schemeLength = 0;    // 1 for a drive letter
+  size_t authorityStart = 0;  // after "//"
   size_t authorityLength = 0;
   size_t pathStart = 0;  // after the "/" that opens the path
   size_t pathLength = 0;

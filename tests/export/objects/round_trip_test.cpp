@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "media/metafile.h"
+#include "package/compound_file_writer.h"
+#include "support/export.h"
+
+namespace nq::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr std::string_view kPngBytes = "\x89PNG\r\n\x1A\n and pixels";
+constexpr const char* kExtentAndName = "<wp:extent cx='914400' cy='457200'/><wp:docPr id='9' name='Logo'/>";
+
+std::string Graphic(const std::string& uri, const std::string& content) {
+  return "<a:graphic><a:graphicData uri='" + uri + "'>" + content + "</a:graphicData></a:graphic>";
+}
+
+std::string PictureGraphic(const std::string& blip = "r:embed='image'") {
+  return Graphic(std::string(UriOf(Ns::pic)),
+                 "<pic:pic><pic:nvPicPr><pic:cNvPr id='0' name=''/></pic:nvPicPr><pic:blipFill><a:blip " +
+                     blip + "/></pic:blipFill><pic:spPr/></pic:pic>");
+}
+
+std::string InlineParagraph(const std::string& graphic) {
+  return std::string("<w:p><w:r><w:drawing><wp:inline>") + kExtentAndName + graphic +
+         "</wp:inline></w:drawing></w:r></w:p>";
+}
+
+std::string AnchoredRun(const std::string& attributes, int x = 0) {
+  return "<w:r><w:drawing><wp:anchor " + attributes + "><wp:positionH relativeFrom='column'><wp:posOffset>" +
+         std::to_string(x) +
+         "</wp:posOffset></wp:positionH><wp:positionV "
+         "relativeFrom='paragraph'><wp:posOffset>0</wp:posOffset></wp:positionV>" +
+         kExtentAndName + "<wp:wrapTight wrapText='left'/>" + PictureGraphic() +
+         "</wp:anchor></w:drawing></w:r>";
+}
+
+Exported RoundTripWithImage(const std::string& body) {
+  return RoundTrip(Body(body).Image("image", "jpeg", AsBytes(kPngBytes)));
+}
+
+TEST(ObjectRoundTrip, APictureComesBackUnderItsTrueFormat) {
+  const Exported exported = RoundTripWithImage(InlineParagraph(PictureGraphic()));
+  EXPECT_EQ(AsChars(exported.Data("word/media/image0001.png")), kPngBytes);
+  EXPECT_THAT(Outline(Find(exported.Body(), "inline")),
+              ::testing::StartsWith("extent[cx=914400 cy=457200] docPr[id=1 name=Logo]"));
+}
+
+TEST(ObjectRoundTrip, ALinkedPictureStaysALink) {
+  const Exported exported = RoundTrip(Body(InlineParagraph(PictureGraphic("r:link='link'")))
+                                          .ExternalLink("link", "image", "C:\\pics\\a.png"));
+  EXPECT_THAT(Values(exported.Root("word/_rels/document.xml.rels"), "Relationship", "Target"),
+              ::testing::Contains("file:///C:\\pics\\a.png"));
+}
+
+TEST(ObjectRoundTrip, FloatingPicturesKeepTheirSideOfTheTextAndTheirOrder) {
+  const Exported exported =
+      RoundTripWithImage("<w:p>" + AnchoredRun("behindDoc='1' relativeHeight='9'", -635000) +
+                         AnchoredRun("relativeHeight='7'") + AnchoredRun("relativeHeight='5'") + "</w:p>");
+  EXPECT_THAT(Values(exported.Body(), "anchor", "behindDoc"), ElementsAre("1", "0", "0"));
+  EXPECT_THAT(Values(exported.Body(), "anchor", "relativeHeight"),
+              ElementsAre("251661311", "251660287", "251659263"));
+  EXPECT_NEAR(std::stoi(Texts(exported.Body(), "posOffset").at(0)), -635000, 635);
+}
+
+TEST(ObjectRoundTrip, APictureInALaterBlockReturnsToItsOwnParagraph) {
+  std::string body;
+  for (int i = 0; i < 500; ++i) body += TextParagraph(std::string(99, 'x'));
+  const Exported exported = RoundTripWithImage(body + "<w:p>" + AnchoredRun("") + TextRun("here") + "</w:p>");
+  EXPECT_THAT(Texts(Find(exported.Body(), "drawing").Parent().Parent(), "t"), ElementsAre("here"));
+}
+
+TEST(ObjectRoundTrip, AShapeWithAGradientReturnsInItsAverageColour) {
+  const Exported exported = RoundTrip(Body(InlineParagraph(Graphic(std::string(UriOf(Ns::wps)), R"(
+      <wps:wsp><wps:cNvSpPr/><wps:spPr>
+        <a:xfrm><a:off x="0" y="0"/><a:ext cx="914400" cy="457200"/></a:xfrm> <a:prstGeom prst="ellipse"/>
+        <a:gradFill><a:gsLst>
+          <a:gs pos="0"><a:srgbClr val="000000"/></a:gs><a:gs pos="100000"><a:srgbClr val="FFFFFF"/></a:gs>
+        </a:gsLst></a:gradFill>
+      </wps:spPr><wps:bodyPr/></wps:wsp>)"))));
+  EXPECT_THAT(Values(exported.Body(), "Choice", "Requires"), ElementsAre("wps"));
+  EXPECT_THAT(Values(exported.Body(), "spPr/solidFill/srgbClr"), ElementsAre("7F7F7F"));
+  EXPECT_EQ(Outline(Find(RoundTrip(exported).Body(), "wsp/spPr")),
+            Outline(Find(exported.Body(), "wsp/spPr")));
+}
+
+TEST(ObjectRoundTrip, ATextBoxReturnsWithItsTextAndWordsInsets) {
+  const Exported exported = RoundTrip(
+      Body("<w:p><w:r><w:pict><v:shape "
+           "style='position:absolute;width:72pt;height:36pt'><v:textbox><w:txbxContent>" +
+           TextParagraph("inside") + "</w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>"));
+  EXPECT_THAT(Values(exported.Body(), "pict/shape/textbox", "inset"), ElementsAre("7.2pt,3.6pt,7.2pt,3.6pt"));
+  EXPECT_THAT(Texts(exported.Body(), "txbxContent/p/r/t"), ElementsAre("inside"));
+}
+
+TEST(ObjectRoundTrip, ALargeEmbeddingReturnsWithItsStreamsAndItsPreview) {
+  const Bytes contents(70'000, 1);
+  const Bytes storage =
+      WriteCompoundFile(std::vector<StorageItem>{{}, {{.name = u"Contents", .isStream = true}, contents}});
+  const Bytes preview = MakePlaceholderMetafile(10, 20);
+  const Exported exported =
+      RoundTrip(Body(R"(
+      <w:p><w:r><w:object>
+        <v:shape id="s" style="width:72pt;height:36pt"><v:imagedata r:id="preview"/></v:shape>
+        <o:OLEObject Type="Embed" ShapeID="s" DrawAspect="Content" r:id="ole"/>
+      </w:object></w:r></w:p>)")
+                    .Image("preview", "wmf", preview)
+                    .Entry("word/ole.bin", AsChars(storage))
+                    .Override("word/ole.bin", "application/vnd.openxmlformats-officedocument.oleObject")
+                    .Relationship("ole", "oleObject", "ole.bin"));
+
+  const Bytes embedding = exported.Data("word/embeddings/OLEObject0001.bin");
+  EXPECT_TRUE(CompoundFile::Open(embedding)->ReadStream(u"Contents") == contents);
+  EXPECT_EQ(exported.Data("word/media/OLEImage0001.wmf"), preview);
+}
+
+}  // namespace
+}  // namespace nq::test
