@@ -41,10 +41,15 @@ void ReadFrameProperties(const Element& element, FrameProperties& frame) {
 
 /// The two attributes that state the indent of the first line. Whatever their order, the hanging one wins.
 struct FirstLineIndent {
-  std::optional<int64_t> indented;
-  std::optional<int64_t> hanging;
+  std::optional<int64_t> value;
+  bool hangs = false;
 
-  std::optional<int64_t> Value() const { return hanging ? -*hanging : indented; }
+  void SetIndented(std::optional<int64_t> indent) {
+    if (indent && !hangs) value = indent;
+  }
+  void SetHanging(std::optional<int64_t> indent) {
+    if (indent) *this = {-*indent, true};
+  }
 };
 
 /// The strict schema knows the sides only as "start" and "end".
@@ -74,18 +79,18 @@ void ReadIndents(const Element& element, Target& target) {
       case At::end: setIndent(target.end, Indent::kEnd, ParseSignedTwipsMeasure(text)); break;
       case At::startChars: AssignIfGiven(target.startChars, ParseInt32(text)); break;
       case At::endChars: AssignIfGiven(target.endChars, ParseInt32(text)); break;
-      case At::firstLine: twips.indented = ParseTwipsMeasure(text); break;
+      case At::firstLine: twips.SetIndented(ParseTwipsMeasure(text)); break;
       case At::hanging:
         if (kIsStored<Target> && text.starts_with(u'-')) text.remove_prefix(1);
-        twips.hanging = ParseTwipsMeasure(text);
+        twips.SetHanging(ParseTwipsMeasure(text));
         break;
-      case At::firstLineChars: chars.indented = ParseInt32(text); break;
-      case At::hangingChars: chars.hanging = ParseInt32(text); break;
+      case At::firstLineChars: chars.SetIndented(ParseInt32(text)); break;
+      case At::hangingChars: chars.SetHanging(ParseInt32(text)); break;
       default: break;
     }
   }
-  setIndent(target.firstLine, Indent::kFirstLine, twips.Value());
-  AssignIfGiven(target.firstLineChars, chars.Value());
+  setIndent(target.firstLine, Indent::kFirstLine, twips.value);
+  AssignIfGiven(target.firstLineChars, chars.value);
 }
 
 template <class Target>

@@ -1,4 +1,4 @@
-// The names under which the host shows the imported styles. They are unique, and only a built-in style has
+// The names under which the host shows the imported styles.
 // its name.
 #pragma once
 
