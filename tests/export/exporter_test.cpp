@@ -70,6 +70,38 @@ TEST(Export, RelationshipIdsGoOnFromOneExportToTheNext) {
   EXPECT_GT(mainPartNumber(), first);
 }
 
+TEST(Export, TheArchiveIsPlainAndItsEntriesAreSorted) {
+  const Exported exported = Export(HostDocument(u"text"));
+  ByteReader in(exported.package);
+  std::vector<std::string> names;
+  while (AsChars(in.Take(4)) == "PK\3\4") {
+    // Version, flags, method, time and date.
+    EXPECT_THAT((in.Read<std::array<uint16_t, 5>>()), ElementsAre(20, 0, 8, 0, 0));
+    const auto [crc, packedSize, size] = in.Read<std::array<uint32_t, 3>>();
+    const auto [nameLength, extraLength] = in.Read<std::array<uint16_t, 2>>();
+    EXPECT_EQ(extraLength, 0);
+    names.emplace_back(AsChars(in.Take(nameLength)));
+    in.Skip(packedSize);
+  }
+  EXPECT_THAT(names, ElementsAre("[Content_Types].xml", "_rels/.rels", "word/_rels/document.xml.rels",
+                                 "word/document.xml", "word/fontTable.xml", "word/settings.xml"));
+  EXPECT_EQ(FindAll(exported.Root("[Content_Types].xml"), "Default").size(), 16u);
+}
+
+TEST(Export, AReadOnlyDocumentStaysReadOnlyOverARoundTrip) {
+  const Exported exported = RoundTrip(
+      Body(TextParagraph("text"))
+          .Settings(
+              R"(<w:documentProtection w:edit="readOnly" w:enforcement="1" w:cryptAlgorithmSid="14" w:hash="aGFzaA=="
+         w:salt="c2FsdA=="/>)"));
+  const xml::Node protection = Find(exported.Root("word/settings.xml"), "documentProtection");
+  EXPECT_EQ(ValueOf(protection, "edit"), "readOnly");
+  EXPECT_EQ(ValueOf(protection, "enforcement"), "1");
+  EXPECT_EQ(ValueOf(protection, "hash"), "aGFzaA==");
+  EXPECT_EQ(ValueOf(protection, "salt"), "c2FsdA==");
+  EXPECT_THAT(Values(exported.Root("word/settings.xml"), "qvProtect", "perm"), ElementsAre("976"));
+}
+
 TEST(Setup, ParametersOverrideTheDocumentAndDefaultsFillTheRest) {
   HostDocument document(u"text");
   document.AddSection();
