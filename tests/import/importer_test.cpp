@@ -61,7 +61,7 @@ TEST(Import, TheHostMustSpeakTheInterfaceVersion) {
   const Outcome newer = Call{.block = package.Handle(), .slot = 1900}.Make();
   EXPECT_EQ(ByteReader(newer.document).U16(), QV_INTERFACE_VERSION);
 
-  QV_Parameters parameters = ImportParametersWith();
+  QV_Parameters parameters = ImportParametersWith(0);
   EXPECT_EQ((Call{.block = package.Handle(), .slot = 1799, .parameters = &parameters}.Make().result), QV_OK);
   parameters.version = 1799;
   EXPECT_EQ((Call{.block = package.Handle(), .parameters = &parameters}.Make().result), QV_VERSION_MISMATCH);

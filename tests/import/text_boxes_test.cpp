@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "support/import.h"
+
+namespace nq::test {
+namespace {
+
+using testing::IsEmpty;
+
+/// A paragraph in which a VML shape with this content floats.
+std::string TextBox(const std::string& content, const std::string& shape = "v:rect") {
+  return "<w:p><w:r><w:t>anchor</w:t><w:pict><" + shape +
+         " style='position:absolute;width:100pt;height:50pt'><v:textbox><w:txbxContent>" + content +
+         "</w:txbxContent></v:textbox></" + shape + "></w:pict></w:r></w:p>";
+}
+
+HostDocumentView FrameIn(const HostTextBlock& block) {
+  return HostDocumentView::ReadFrame(block.anchoredObjects.at(0).payload.View());
+}
+
+TEST(TextBoxes, EachIsAStoryWithTheDocumentsStylesAndItsOwnRanges) {
+  const Imported imported = Import(
+      Body(TextBox("<w:bookmarkStart w:id='1' w:name='in'/>" + TextParagraph("a") + TextParagraph("b") +
+                   "<w:bookmarkEnd w:id='1'/>"))
+          .Styles("<w:style w:type='paragraph' w:styleId='Normal'><w:name w:val='Normal'/></w:style>"));
+  const HostDocumentView frame = FrameIn(imported.blocks.at(0));
+  EXPECT_EQ(ImportedBlock(frame.blocks.at(0)).Text(), u"a\nb");
+  EXPECT_EQ(frame.docData->styles, imported.docData->styles);
+  EXPECT_EQ(frame.docData->ranges.size(), 1u);
+  EXPECT_THAT(imported.docData->ranges, IsEmpty());
+}
+
+TEST(TextBoxes, ListsStartAgainInThem) {
+  const std::string item = TextParagraph("item", "<w:numPr><w:numId w:val='1'/></w:numPr>");
+  const Imported imported = Import(
+      Body(item + item + TextBox(item))
+          .Numbering("<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'><w:lvlText w:val='%1.'/></w:lvl>"
+                     "</w:abstractNum><w:num w:numId='1'><w:abstractNumId w:val='0'/></w:num>"));
+  EXPECT_EQ(ImportedBlock(FrameIn(imported.blocks.at(0)).blocks.at(0)).FormatOfText(u"item").numbering.start,
+            1);
+}
+
+TEST(TextBoxes, OneInAHeaderUsesTheHeadersRelationships) {
+  Docx package = Body("<w:sectPr><w:headerReference r:id='H' w:type='default'/></w:sectPr>");
+  package.Header("H", TextBox("<w:p><w:hyperlink r:id='link'>" + TextRun("a") + "</w:hyperlink></w:p>"))
+      .ExternalLink("link", "hyperlink", "http://example.org/", "word/H.xml");
+  const Imported imported = Import(package);
+  const HostDocumentView frame = FrameIn(imported.sections.at(0).stories[HeaderSlot::kHeader].at(0));
+  EXPECT_EQ(ImportedBlock(frame.blocks.at(0)).RunOf(u"a").field.kind, HostFieldKind::kExternalLink);
+}
+
+TEST(TextBoxes, AnEmptyOneIsAFrameOnlyWhenItsShapeIsMeantForText) {
+  EXPECT_EQ(Import(Body(TextBox("<w:p/>"))).blocks.at(0).anchoredObjects.size(), 1u);
+  EXPECT_THAT(Import(Body(TextBox("<w:p/>", "v:oval"))).blocks.at(0).anchoredObjects, IsEmpty());
+}
+
+TEST(TextBoxes, TheyDoNotNest) {
+  const Imported imported = Import(Body(TextBox(TextBox(TextParagraph("inner")))));
+  const HostDocumentView frame = FrameIn(imported.blocks.at(0));
+  EXPECT_EQ(ImportedBlock(frame.blocks.at(0)).Text(), u"anchor");
+  EXPECT_THAT(frame.blocks[0].anchoredObjects, IsEmpty());
+}
+
+}  // namespace
+}  // namespace nq::test
