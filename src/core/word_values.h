@@ -12,6 +12,8 @@ QV_VOCABULARY(UnderlineStyle, dash, dashDotDotHeavy, dashDotHeavy, dashLong, das
               dotDash, dotDotDash, dotted, dottedHeavy, double_, none, single, thick, wave, wavyDouble,
               wavyHeavy, words);
 QV_VOCABULARY(RunVerticalAlign, baseline, subscript, superscript);
+QV_VOCABULARY(ThemeFontSlot, majorAscii, majorBidi, majorEastAsia, majorHAnsi, minorAscii, minorBidi,
+              minorEastAsia, minorHAnsi);
 QV_VOCABULARY(FontHint, cs, default_, eastAsia);
 QV_VOCABULARY(ShadingPattern, clear, diagCross, diagStripe, horzCross, horzStripe, nil, pct10, pct12, pct15,
               pct20, pct25, pct30, pct35, pct37, pct40, pct45, pct5, pct50, pct55, pct60, pct62, pct65, pct70,
@@ -20,6 +22,7 @@ QV_VOCABULARY(ShadingPattern, clear, diagCross, diagStripe, horzCross, horzStrip
               vertStripe);
 QV_VOCABULARY(TextFlow, ltr, rtl);
 QV_VOCABULARY(BreakType, column, page, textWrapping);
+QV_VOCABULARY(ControlLock, contentLocked, sdtContentLocked, sdtLocked, unlocked);
 QV_VOCABULARY(FieldCharType, begin, end, separate);
 
 // Paragraphs

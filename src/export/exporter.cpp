@@ -7,7 +7,7 @@
 #include "export/parts/format_parts.h"
 #include "export/parts/property_parts.h"
 #include "export/parts/settings_part.h"
-#include "export/text_only.h"
+#include "export/controls/control_writer.h"
 
 namespace nq::exp {
 namespace {
@@ -27,7 +27,7 @@ ZipWriter WritePackage(const DocumentSetup& setup) {
   const std::unique_ptr<platform::FontSource> fonts =
       platform::OpenSystemFonts(setup.parameters.deviceContext);
   FormatTables formats(setup.DocData().styles, *fonts);
-  NoContentControls controls;
+  ControlWriter controls;
   ExportContext context{setup, formats, controls};
 
   ExportPackage target;

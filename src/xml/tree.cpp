@@ -169,9 +169,14 @@ CDoxDomTree CDoxDomTree::Parse(ByteView document) {
   return builder.Finish();
 }
 
-CDoxDomTree CDoxDomTree::Parse(std::u16string_view storedXml) {
+std::optional<CDoxDomTree> CDoxDomTree::ParseStored(std::u16string_view text) {
   xml::TreeBuilder builder;
-  xml::ReadXml(storedXml, builder);
+  try {
+    xml::ReadXml(text, builder);
+  } catch (const exception& error) {
+    if (error.Code() != ErrorCode::kCorrupt) throw;
+    return std::nullopt;
+  }
   return builder.Finish();
 }
 

@@ -156,9 +156,10 @@ class CDoxDomTree {
   CDoxDomTree(Ns ns, El rootName);
   explicit CDoxDomTree(std::unique_ptr<xml::Storage> storage) : storage_(std::move(storage)) {}
 
-  // Both fail with ErrorCode::kCorrupt as xml::ReadXml does.
+  /// Fails with ErrorCode::kCorrupt as xml::ReadXml does.
   static CDoxDomTree Parse(ByteView document);
-  static CDoxDomTree Parse(std::u16string_view storedXml);
+  /// XML that the host has stored. Nothing when it is refused: the document can do without it.
+  static std::optional<CDoxDomTree> ParseStored(std::u16string_view text);
 
   xml::Node Root() const { return {storage_.get(), 1}; }
 

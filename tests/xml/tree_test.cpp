@@ -93,7 +93,7 @@ TEST(XmlReader, NamesFollowTheDeclarationsInScope) {
 
 TEST(XmlReader, ReadsUtf16AndKeepsUnknownNamesAndMixedText) {
   const std::u16string stored = u"<q:z xmlns:q=\"urn:q\" q:k=\"\u00E9\">a<y>b</y>c</q:z>";
-  EXPECT_EQ(xml::ToXmlText(CDoxDomTree::Parse(u"<?xml version='1.0' encoding='UTF-8'?>" + stored).Root()), stored);
+  EXPECT_EQ(xml::ToXmlText(CDoxDomTree::ParseStored(u"<?xml version='1.0' encoding='UTF-8'?>" + stored)->Root()), stored);
   EXPECT_EQ(CDoxDomTree::Parse(AsBytes(u"\uFEFF" + stored)).Root().Text(), u"abc");
 }
 

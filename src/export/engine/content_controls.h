@@ -1,4 +1,4 @@
-// Where the story writer hands over to the writers of content controls and form-field data.
+// Where the story writer hands over to the writer of content controls.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +6,6 @@
 
 #include "export/model/document_ids.h"
 #include "export/model/story_block.h"
-#include "hostdoc/fields/form_field.h"
 #include "xml/tree.h"
 
 namespace nq::exp {
@@ -28,8 +27,6 @@ class ContentControlWriter {
   /// unusable, adds nothing and returns null; the text is then written plainly.
   virtual xml::Node OpenContentControl(const ContentControl& control, const StoryBlock& block,
                                        DocumentIds& ids, xml::Node parent) = 0;
-  /// Adds w:ffData to the w:fldChar that begins a legacy form field.
-  virtual void WriteFormFieldData(const FormFieldData& data, FieldType type, xml::Node fieldChar) = 0;
 
  protected:
   ~ContentControlWriter() = default;

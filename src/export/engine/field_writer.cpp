@@ -1,6 +1,7 @@
 #include "export/engine/field_writer.h"
 
 #include "core/text.h"
+#include "export/engine/form_field_data.h"
 #include "export/model/field_instructions.h"
 #include "hostdoc/fields/field_payloads.h"
 
@@ -58,7 +59,7 @@ void FieldWriter::WriteFieldBookmarkStart(const FieldSpan& span) {
 }
 
 void FieldWriter::WriteFormField(const FormField& field) {
-  context_.controls.WriteFormFieldData(field.data, field.type,
+  WriteFormFieldData(field.data, field.type,
                                        WriteBeginAndInstruction(FieldTypeName(field.type)));
   hostField_.hidesShownText = field.type != FieldType::kFormText;
   if (!hostField_.hidesShownText) WriteFieldSeparate();

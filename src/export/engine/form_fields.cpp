@@ -12,10 +12,6 @@ bool StartsWithPlaceholder(const StoryBlock& block, const FieldSpan& span) {
   return span.first <= span.last && block.view.CharAt(span.first) == host_char::kEmptyFormField;
 }
 
-ByteView PayloadOf(const FieldSpan& span) {
-  return span.record ? ByteView(span.record->payload) : ByteView();
-}
-
 FormField MakeFormControl(FieldType type, const FieldSpan& span) {
   FormField field{type, {}};
   field.data.enabled = !span.field.flags.Has(HostFieldFlag::kReadOnly);
@@ -42,7 +38,7 @@ FormField MakeDropDownField(const StoryBlock& block, const FieldSpan& span, uint
   FormFieldData data;
   data.defaultValue = FormFieldData::kUnset;
   const std::u16string shown = GetFieldText(block.story, block.view, span);
-  for (const std::u16string& entry : ReadListEntries(PayloadOf(span))) {
+  for (const std::u16string& entry : ReadListEntries(span.Payload())) {
     if (data.result == FormFieldData::kUnset && entry == shown) {
       data.result = static_cast<uint32_t>(data.listEntries.size());
     }
@@ -61,7 +57,7 @@ FormField MakeTextFormField(const StoryBlock& block, const FieldSpan& span) {
 FormField MakeDateFormField(const StoryBlock& block, const FieldSpan& span) {
   constexpr size_t kMaxFormatLength = 64;
   FormField field = MakeTextFormField(block, span);
-  const DateFieldPayload payload = DateFieldPayload::Read(PayloadOf(span));
+  const DateFieldPayload payload = DateFieldPayload::Read(span.Payload());
   field.data.textType = TextInputType::date;
   field.data.format = Truncate(payload.format, kMaxFormatLength);
   if (field.needsPlaceholder || payload.fileTime == 0) return field;

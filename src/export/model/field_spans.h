@@ -30,6 +30,7 @@ struct FieldSpan {
   FieldType type = FieldType::kNone;
   std::vector<std::u16string> tokens;  // the keyword first
 
+  ByteView Payload() const { return record ? ByteView(record->payload) : ByteView(); }
   std::span<const std::u16string> Arguments() const { return std::span(tokens).subspan(1); }
 };
 

@@ -34,20 +34,19 @@ StoredGeometry ReadShapeTransform(xml::Node shape) {
 
 }  // namespace
 
-std::optional<StoredDrawing> StoredDrawing::LoadStoredDrawingXml(ByteView xml) try {
+std::optional<StoredDrawing> StoredDrawing::LoadStoredDrawingXml(ByteView xml) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   std::string_view text = AsChars(xml);
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  StoredDrawing drawing(CDoxDomTree::Parse(UpToNul(FromUtf8(text))));
+  std::optional<CDoxDomTree> tree = CDoxDomTree::ParseStored(UpToNul(FromUtf8(text)));
+  if (!tree) return std::nullopt;
+  StoredDrawing drawing(std::move(*tree));
 
   const xml::Node object = drawing.Object();
   if (drawing.tree_.Root().Name() != El::document || !object || object.Namespace() != Ns::strictWp)
     return std::nullopt;
   if (object.Name() != El::wsp && object.Name() != El::wgp && object.Name() != El::wpc) return std::nullopt;
   return drawing;
-} catch (const exception& error) {
-  if (error.Code() != ErrorCode::kCorrupt) throw;
-  return std::nullopt;
 }
 
 Ns StoredDrawing::WordNamespace() const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/color.h"
+#include "core/word_values.h"
 #include "core/vocabulary.h"
 #include "import/ooxml/color_choice.h"
 
@@ -23,8 +24,6 @@ struct EG_FillProperties;
 QV_VOCABULARY(ThemeColor, accent1, accent2, accent3, accent4, accent5, accent6, background1, background2,
               dark1, dark2, followedHyperlink, hyperlink, light1, light2, none, text1, text2);
 
-QV_VOCABULARY(ThemeFontSlot, majorAscii, majorBidi, majorEastAsia, majorHAnsi, minorAscii, minorBidi,
-              minorEastAsia, minorHAnsi);
 
 /// A `w:themeColor` with its `w:themeShade` and `w:themeTint`. A tint wins over a shade.
 struct ThemeColorRef {
