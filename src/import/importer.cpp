@@ -99,7 +99,7 @@ class DocumentConverter {
 
     const Relationships& relationships = package_.MainRelationships();
     blocks_ = ReadStory(body, {StoryKind::kMain, &relationships}, context_, &docData_);
-    ParseDeferredStories(blocks_, relationships, context_, docData_);
+    ParseDeferredStories(blocks_, relationships, context_);
   }
 
   void ReadPageSetup(const Element& root, const Element& body) {
@@ -121,7 +121,7 @@ class DocumentConverter {
   void ReadSectionStories() {
     const auto readStory = [this](const Element& story, const StoryPlace& place) {
       const TBlockList blocks = ReadStory(story, place, context_, nullptr);
-      ParseDeferredStories(blocks, *place.relationships, context_, docData_);
+      ParseDeferredStories(blocks, *place.relationships, context_);
       return blocks.front();
     };
     ReadHeadersFooters(package_, sections_, readStory, hostSections_);

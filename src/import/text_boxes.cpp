@@ -12,13 +12,6 @@
 namespace nq {
 namespace {
 
-std::shared_ptr<CDocData> CreateTextFrameDocData(const CDocData& mainData) {
-  auto data = std::make_shared<CDocData>();
-  data->styles = mainData.styles;
-  data->strings = mainData.strings;
-  return data;
-}
-
 int32_t AvailableWidth(const CFIShape& box) {
   const int64_t outer = int64_t{box.rect.right} - box.rect.left;
   return Saturate<int32_t>(std::max<int64_t>(outer - box.insets.left - box.insets.right - box.lineWidth, 0));
@@ -42,10 +35,10 @@ void TakeTextBoxes(const TBlockList& blocks, const Read& read) {
 }  // namespace
 
 void ParseDeferredStories(const TBlockList& blocks, const Relationships& relationships,
-                          DocumentContext& document, const CDocData& mainData) {
+                          DocumentContext& document) {
   TakeTextBoxes(blocks, [&](const Element& story, CFIShape& box) {
     if (box.isDropped) return;
-    if (!box.docData) box.docData = CreateTextFrameDocData(mainData);
+    box.docData = std::make_shared<CDocData>();  // for its named ranges
 
     const StoryPlace place{.kind = StoryKind::kTextBox,
                            .relationships = &relationships,

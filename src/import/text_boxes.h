@@ -6,11 +6,9 @@
 
 namespace nq {
 
-struct CDocData;
-
 /// Reads the text boxes that are anchored in `blocks`, whose part has these relationships and is still
-/// parsed. Each gets the styles of `mainData`.
+/// parsed.
 void ParseDeferredStories(const TBlockList& blocks, const Relationships& relationships,
-                          DocumentContext& document, const CDocData& mainData);
+                          DocumentContext& document);
 
 }  // namespace nq

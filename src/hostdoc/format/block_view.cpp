@@ -34,16 +34,4 @@ HostBlockChain ReadHostBlockChain(ByteReader& in, size_t count) {
   return chain;
 }
 
-RemovedSectionRanges AdjustSectionRanges(std::vector<HostSectionRange>& ranges, size_t index, uint32_t last) {
-  if (index >= ranges.size() || ranges[index].last == last) return {};
-  ranges[index].last = last;
-  const auto following = ranges.begin() + static_cast<ptrdiff_t>(index) + 1;
-  auto kept = following;
-  while (kept != ranges.end() && kept->first != last + 1 && kept->last <= last) ++kept;
-  if (kept != ranges.end()) kept->first = last + 1;
-  const RemovedSectionRanges removed{index + 1, static_cast<size_t>(kept - following)};
-  ranges.erase(following, kept);
-  return removed;
-}
-
 }  // namespace nq

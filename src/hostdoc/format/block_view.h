@@ -30,14 +30,4 @@ using HostBlockChain = std::vector<HostBlockView>;
 /// Reads `count` consecutive blocks and gives each its place in the story.
 HostBlockChain ReadHostBlockChain(ByteReader& in, size_t count);
 
-/// The ranges that AdjustSectionRanges removed, as indices from before the removal.
-struct RemovedSectionRanges {
-  size_t first = 0;
-  size_t count = 0;
-};
-
-/// Lets range `index` end at `last`. The next one starts after that, and those that this leaves empty are
-/// removed.
-RemovedSectionRanges AdjustSectionRanges(std::vector<HostSectionRange>& ranges, size_t index, uint32_t last);
-
 }  // namespace nq

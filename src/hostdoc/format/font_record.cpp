@@ -64,9 +64,4 @@ void HostFontRecord::ReadExtension(ByteReader& in) {
 void HostFontRecord::Write(ByteWriter& out) const { kFontLayout(FieldWriter{out}, *this); }
 void HostFontRecord::WriteExtension(ByteWriter& out) const { kFontExtensionLayout(FieldWriter{out}, *this); }
 
-void HostFontRecord::WriteKey(ByteWriter& out) const {
-  static_assert(std::has_unique_object_representations_v<HostFontRecord>);
-  out.Write(*this);
-}
-
 }  // namespace nq

@@ -43,8 +43,6 @@ struct HostFontRecord {
   void ReadExtension(ByteReader& in);
   void Write(ByteWriter& out) const;
   void WriteExtension(ByteWriter& out) const;
-  /// All that the record holds, for a RecordPool.
-  void WriteKey(ByteWriter& out) const;
 
   bool operator==(const HostFontRecord&) const = default;
 };

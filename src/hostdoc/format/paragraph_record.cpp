@@ -54,25 +54,6 @@ void HostParagraphRecord::WriteExtension(ByteWriter& out) const {
   kParagraphExtensionLayout(FieldWriter{out}, *this);
 }
 
-size_t CountHostTabStops(const HostTabStops& stops) {
-  size_t count = 0;
-  while (count < stops.size() && stops[count].IsUsed() && stops[count].kind != HostTabKind::kRightMargin)
-    ++count;
-  return count;
-}
-
-TabStopMatch FindHostTabStop(const HostTabStops& stops, const HostTabStop& stop) {
-  TabStopMatch match = TabStopMatch::kNone;
-  for (const HostTabStop& candidate : stops) {
-    const bool endsList = candidate.kind == HostTabKind::kRightMargin;
-    if (!candidate.IsUsed() && !endsList) break;
-    if (candidate == stop) return TabStopMatch::kSame;
-    if (candidate.position == stop.position) match = TabStopMatch::kOtherKindOrLeader;
-    if (endsList) break;
-  }
-  return match;
-}
-
 HostParaNumbering HostParaNumbering::Read(ByteReader& in) {
   const auto list = ReadRecord<HostParaNumbering>(in, kNumberingLayout);
   if (list.kind >= HostNumberingKind::kNone && list.kind <= HostNumberingKind::kLowerRoman) return list;
@@ -93,11 +74,5 @@ HostParaFormatEx HostParaFormatEx::Read(ByteReader& in) {
 void HostParaFormatEx::ReadLeaders(ByteReader& in) { kLeadersLayout(FieldReader{in}, *this); }
 void HostParaFormatEx::Write(ByteWriter& out) const { kParaFormatLayout(FieldWriter{out}, *this); }
 void HostParaFormatEx::WriteLeaders(ByteWriter& out) const { kLeadersLayout(FieldWriter{out}, *this); }
-
-void HostParaFormatEx::WriteKey(ByteWriter& out) const {
-  static_assert(std::has_unique_object_representations_v<HostParaNumbering>);
-  out.Write(flags, alignment, outline, leftIndent, rightIndent, firstLineIndent, spaceBefore, spaceAfter,
-            lineSpacing, lineSpacingInTwips, border, numbering, tabs);
-}
 
 }  // namespace nq

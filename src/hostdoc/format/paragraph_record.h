@@ -49,14 +49,6 @@ struct HostTabStop {
 inline constexpr size_t kMaxHostTabStops = 14;
 using HostTabStops = std::array<HostTabStop, kMaxHostTabStops>;
 
-/// The number of stops before the first unused slot or the stop at the right margin.
-size_t CountHostTabStops(const HostTabStops& stops);
-
-enum class TabStopMatch { kNone, kSame, kOtherKindOrLeader };
-
-/// What `stops` has at the position of `stop`.
-TabStopMatch FindHostTabStop(const HostTabStops& stops, const HostTabStop& stop);
-
 enum class HostNumberingKind : uint16_t {
   kNone = 1,
   kBullet = 2,
@@ -156,8 +148,6 @@ struct HostParaFormatEx {
   void ReadLeaders(ByteReader& in);
   void Write(ByteWriter& out) const;
   void WriteLeaders(ByteWriter& out) const;
-  /// All that the record holds, for a RecordPool.
-  void WriteKey(ByteWriter& out) const;
 
   bool operator==(const HostParaFormatEx&) const = default;
 };

@@ -38,11 +38,6 @@ void HostCellFormat::WriteExtension(ByteWriter& out) const {
   kCellFormatExtensionLayout(FieldWriter{out}, *this);
 }
 
-void HostCellFormat::WriteKey(ByteWriter& out) const {
-  static_assert(std::has_unique_object_representations_v<HostCellFormat>);
-  out.Write(*this);
-}
-
 HostCellRecord HostCellRecord::Read(ByteReader& in) {
   using enum HostMergeFlag;
   auto cell = ReadRecord<HostCellRecord>(in, kCellLayout);

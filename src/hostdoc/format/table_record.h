@@ -30,8 +30,6 @@ struct HostCellFormat {
   void ReadExtension(ByteReader& in);
   void Write(ByteWriter& out) const;
   void WriteExtension(ByteWriter& out) const;
-  /// All that the record holds, for a RecordPool.
-  void WriteKey(ByteWriter& out) const;
 
   bool operator==(const HostCellFormat&) const = default;
 };

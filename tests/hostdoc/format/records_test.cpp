@@ -147,15 +147,6 @@ TEST(HostRecords, UnknownNumberingKindKeepsOnlyTheColours) {
             (HostParaNumbering{.borderColor = Color{1}, .shadingColor = Color{2}}));
 }
 
-TEST(HostRecords, TabListEndsAtTheMarginStop) {
-  using enum HostTabKind;
-  const HostTabStops stops{{{{}, kLeft, 720}, {{}, kRightMargin, 0}, {{}, kLeft, 1440}}};
-  EXPECT_EQ(CountHostTabStops(stops), 1u);
-  EXPECT_EQ(FindHostTabStop(stops, stops[1]), TabStopMatch::kSame);
-  EXPECT_EQ(FindHostTabStop(stops, stops[2]), TabStopMatch::kNone);
-  EXPECT_EQ(FindHostTabStop(stops, {HostTabLeader::kDot, kLeft, 720}), TabStopMatch::kOtherKindOrLeader);
-}
-
 TEST(HostObjects, HeadsStandAtTheirOffsets) {
   HostObject object;
   object.header = {HostObjectKind::kChart,  HostWrap::kSquare, 1,  2,  3, 40000, 5, 6, 7,
@@ -256,13 +247,6 @@ TEST(HostSections, ShortRecordGetsDefaultsAndOverrunFails) {
   EXPECT_TRUE(read().flags.Has(HostSectionFlag::kEqualColumns));
   stored[8] = 1;  // a header that is not there
   EXPECT_EQ(ErrorOf(read), ErrorCode::kFailure);
-}
-
-TEST(HostSections, RangeThatGrowsSwallowsTheNext) {
-  std::vector<HostSectionRange> ranges{{1, 1, 10}, {2, 11, 12}, {3, 13, 20}};
-  const RemovedSectionRanges removed = AdjustSectionRanges(ranges, 0, 15);
-  EXPECT_EQ(ranges, (std::vector<HostSectionRange>{{1, 1, 15}, {3, 16, 20}}));
-  EXPECT_EQ(std::pair(removed.first, removed.count), std::pair(size_t{1}, size_t{1}));
 }
 
 TEST(HostBlocks, NarrowTextIsConvertedByItsCodePage) {

@@ -48,7 +48,8 @@ TEST(Settings, TheDefaultTabIntervalFillsTheStopsOfAParagraph) {
   const auto countStops = [](const std::string& interval) {
     const Imported imported =
         Import(Body(TextParagraph("x")).Settings("<w:defaultTabStop w:val='" + interval + "'/>"));
-    return CountHostTabStops(imported.MainStory().FormatOfText(u"x").tabs);
+    return static_cast<size_t>(
+        std::ranges::count_if(imported.MainStory().FormatOfText(u"x").tabs, &HostTabStop::IsUsed));
   };
   EXPECT_EQ(countStops("20000"), 1u);
   EXPECT_EQ(countStops("0"), 0u);

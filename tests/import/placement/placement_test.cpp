@@ -120,6 +120,20 @@ TEST(Placement, RanksBehindTheTextAreNegative) {
   EXPECT_THAT(ranks, ElementsAre(2, -1, 1, -2, 3));
 }
 
+TEST(Placement, TextBoxIsWidenedOnceByItsBorderInAGroupToo) {
+  const auto box = [](const std::string& style) {
+    return "<v:rect strokeweight='2pt' style='position:absolute;mso-wrap-distance-left:0;" + style +
+           "'><v:textbox><w:txbxContent><w:p/></w:txbxContent></v:textbox></v:rect>";
+  };
+  const std::string place = "margin-left:50pt;width:100pt;height:100pt";
+  const std::string group = "<v:group coordsize='10,10' style='position:absolute;" + place + "'>" +
+                            box("left:0;top:0;width:10;height:10") + "</v:group>";
+  for (const std::string& shape : {box(place), group}) {
+    const auto header = Anchored("<w:p><w:r><w:pict>" + shape + "</w:pict></w:r></w:p>").at(0);
+    EXPECT_EQ(std::pair(header.x, header.width), std::pair(980, 2040)) << shape;
+  }
+}
+
 TEST(Placement, MarkerThatGetsNoFrameLeavesTheRangesOnTheirText) {
   const std::string inner = "<w:p>" + InlineRun(TextBox(TextParagraph("lost"))) +
                             "<w:bookmarkStart w:id='1' w:name='b'/>" + TextRun("word") +
