@@ -6,10 +6,6 @@
 #include "core/bytes.h"
 #include "qvdocx/qvdocx.h"
 
-#ifdef _WIN32
-#include <io.h>
-#endif
-
 namespace nq::test {
 
 class TempFile {
@@ -24,11 +20,7 @@ class TempFile {
   TempFile& operator=(const TempFile&) = delete;
   ~TempFile() { std::fclose(file_); }
 
-#ifdef _WIN32
-  QV_File Handle() const { return _get_osfhandle(_fileno(file_)); }
-#else
-  QV_File Handle() const { return fileno(file_); }
-#endif
+  QV_File Handle() const;
 
   /// Leaves the file at its end.
   Bytes Content() const {

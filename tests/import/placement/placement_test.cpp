@@ -4,6 +4,7 @@
 #include "support/drawings.h"
 #include "support/export.h"
 #include "support/import.h"
+#include "support/test_window.h"
 
 namespace nq::test {
 namespace {
@@ -149,20 +150,17 @@ TEST(Placement, MarkerThatGetsNoFrameLeavesTheRangesOnTheirText) {
 /// A host in which every story is 1000 twips tall and a frame takes at least 100 by 20 pixels.
 class StandInHost {
  public:
-  StandInHost() { QV_RegisterWindow(this, Answer); }
-  ~StandInHost() { QV_RegisterWindow(this, nullptr); }
-
   QV_Parameters Parameters() {
     QV_Parameters parameters = ImportParametersWith();
-    parameters.window = this;
+    parameters.window = window_.Handle();
     return parameters;
   }
 
   std::vector<uint32_t> messages;
 
  private:
-  static intptr_t Answer(void* window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-    static_cast<StandInHost*>(window)->messages.push_back(message);
+  intptr_t Answer(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    messages.push_back(message);
     auto* values = reinterpret_cast<int32_t*>(lParam);
     if (message == 0x514) {
       const LockedBlock request(reinterpret_cast<BlockHandle>(wParam));
@@ -174,6 +172,8 @@ class StandInHost {
     }
     return message == 0x514 || message == 0x659;
   }
+
+  TestWindow window_{std::bind_front(&StandInHost::Answer, this)};
 };
 
 TEST(Placement, FrameGrowsToWhatTheHostNeeds) {
