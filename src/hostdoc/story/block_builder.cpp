@@ -40,23 +40,23 @@ std::span<char16_t> CBlockBuilder::Characters(CharRange range) {
   return std::span(story_.text).subspan(range.first - 1, range.Length());
 }
 
-void CBlockBuilder::EraseBlockRange(CharRange range, EraseKeeps keeps) {
+void CBlockBuilder::EraseBlockRange(CharRange range) {
   const CharRange inText{std::max(range.first, 1u), std::min(range.last, Length())};
-  Erase(Erasure({&inText, 1}), keeps);
+  Erase(Erasure({&inText, 1}), true);
 }
 
-void CBlockBuilder::EraseBlockRanges(std::span<const CharRange> ranges) { Erase(Erasure(ranges), {}); }
+void CBlockBuilder::EraseBlockRanges(std::span<const CharRange> ranges) { Erase(Erasure(ranges), false); }
 
-void CBlockBuilder::Erase(const Erasure& erasure, EraseKeeps keeps) {
+void CBlockBuilder::Erase(const Erasure& erasure, bool keepsLeadingShapes) {
   if (erasure.IsEmpty()) return;
   erasure.ApplyTo(story_.text);
   story_.paragraphs.Erase(erasure);
-  story_.runs.Erase(erasure, keeps.markerField);
+  story_.runs.Erase(erasure);
   story_.sections.Erase(erasure);
   story_.tables.Erase(erasure);
   EraseAnchored(story_.objects, erasure, [](const InlineObject&) { return false; });
   EraseAnchored(story_.shapes, erasure, [&](const AnchoredShape& shape) {
-    return keeps.shapes && shape.keptAtEraseStart && shape.position == erasure.FirstCharacter();
+    return keepsLeadingShapes && shape.keptAtEraseStart && shape.position == erasure.FirstCharacter();
   });
   bookmarks_.Erase(erasure);
   permissions_.Erase(erasure);
@@ -67,25 +67,20 @@ void CBlockBuilder::Erase(const Erasure& erasure, EraseKeeps keeps) {
 
 void CBlockBuilder::AddHostRecord(HostRecord record, bool isFormula) {
   if (isFormula && record.group == HostFieldKind::kStored) formulaField_ = record.id;
-  story_.records.Add(std::move(record));
+  const uint32_t fieldId = record.id;
+  story_.records.try_emplace(fieldId, std::move(record));
 }
 
 void CBlockBuilder::RemoveHostRecord(uint32_t fieldId) {
-  story_.records.Remove(fieldId);
+  story_.records.erase(fieldId);
   if (formulaField_ == fieldId) formulaField_ = 0;
 }
 
 uint32_t CBlockBuilder::TakeFormulaField() { return std::exchange(formulaField_, 0); }
 
-bool CBlockBuilder::RemoveRunAttribute(uint32_t fieldId, bool dropEmpty) {
+bool CBlockBuilder::RemoveRunAttribute(uint32_t fieldId) {
   RemoveHostRecord(fieldId);
-  return story_.runs.DetachField(fieldId, dropEmpty);
-}
-
-uint32_t CBlockBuilder::DetachNamedRecord(std::u16string_view name) {
-  const uint32_t fieldId = story_.records.FindNamedField(name);
-  if (fieldId != 0) RemoveRunAttribute(fieldId, false);
-  return fieldId;
+  return story_.runs.DetachField(fieldId);
 }
 
 void CBlockBuilder::OpenRangePermission(int32_t id, std::u16string_view editor,

@@ -28,12 +28,6 @@ class ColumnPermissionListener {
   ~ColumnPermissionListener() = default;
 };
 
-/// What an erase leaves standing at its first character.
-struct EraseKeeps {
-  bool shapes = false;       // those that are `keptAtEraseStart`
-  uint32_t markerField = 0;  // this field's run, as an empty marker; fails with 9 when it is not there
-};
-
 /// Text is appended first; runs, paragraphs and ranges are then opened and closed at its end. Characters are
 /// numbered from 1, and positions run through the whole story until it is cut into blocks.
 class CBlockBuilder {
@@ -47,9 +41,10 @@ class CBlockBuilder {
   /// The characters of a range, to be changed in place.
   std::span<char16_t> Characters(CharRange range);
 
-  /// Takes characters out and keeps everything else on its text. What lies beyond the text is ignored.
-  void EraseBlockRange(CharRange range, EraseKeeps keeps = {});
-  /// The same for ranges in text order, at the cost of one erase.
+  /// Takes characters out and keeps everything else on its text. A floating shape before the first of them
+  /// stays.
+  void EraseBlockRange(CharRange range);
+  /// For whole cells, in text order, which go with all their shapes. It costs no more than one erase.
   void EraseBlockRanges(std::span<const CharRange> ranges);
   /// Listeners must live as long as the story is read.
   void AddEraseListener(EraseListener& listener) { eraseListeners_.push_back(&listener); }
@@ -71,16 +66,16 @@ class CBlockBuilder {
 
   // Fields.
 
+  /// A field's first record holds. A block gets only the records of the fields that its runs carry.
   /// `isFormula`: the outermost open field is an "=" field, which may become the formula of its cell.
   void AddHostRecord(HostRecord record, bool isFormula = false);
   void RemoveHostRecord(uint32_t fieldId);
-  const RecordList& Records() const { return story_.records; }
+  /// Null when the field has none.
+  const HostRecord* FindHostRecord(uint32_t fieldId) const { return story_.FindRecord(fieldId); }
   /// The id of the latest formula field, which is then forgotten; 0 for none.
   uint32_t TakeFormulaField();
   /// Takes a field off its runs and removes its records. True when that removed an empty marker.
-  bool RemoveRunAttribute(uint32_t fieldId, bool dropEmpty);
-  /// The same for the bookmark field of this name. Returns its id; 0 when there is none.
-  uint32_t DetachNamedRecord(std::u16string_view name);
+  bool RemoveRunAttribute(uint32_t fieldId);
 
   /// Opens the range of a table of contents; `record.name` is ignored.
   void AddFieldRecord(const HostFieldRecord& record, std::u16string_view name) { tocs_.Add(record, name); }
@@ -128,7 +123,7 @@ class CBlockBuilder {
   std::shared_ptr<TBlock> WriteTruncatedBlock(const StoryNames& names);
 
  private:
-  void Erase(const Erasure& erasure, EraseKeeps keeps);
+  void Erase(const Erasure& erasure, bool keepsLeadingShapes);
   SettledRanges SettleRangeLists();
 
   StoryContent story_;

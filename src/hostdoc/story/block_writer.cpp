@@ -136,7 +136,7 @@ void BlockWriter::WriteParagraphs(BlockCut cut, TBlock& block) const {
   AddTerminalParagraphTo(block);
 }
 
-// Every group of consecutive runs of one field gets the next number, and a copy of the field's records under
+// Every group of consecutive runs of one field gets the next number, and a copy of the field's record under
 // it.
 void BlockWriter::WriteRuns(BlockCut cut, TBlock& block) {
   for (; !runs_.empty() && runs_.front().first <= cut.last; runs_ = runs_.subspan(1)) {
@@ -156,16 +156,11 @@ void BlockWriter::WriteRuns(BlockCut cut, TBlock& block) {
   if (block.runs.empty()) ThrowError(ErrorCode::kFailure);
   if (cut.ending == BlockEnding::kAddedMark) ++block.runs.back().length;
   block.fonts = TakeFormats(story_.runs.Fonts(), ReferencesOf(block.runs, &HostRunRecord::font));
-  std::ranges::stable_partition(
-      block.records, [](const HostRecord& record) { return record.group == HostFieldKind::kNone; });
 }
 
 void BlockWriter::WriteFieldData(const HostRunField& field, TBlock& block) const {
-  const auto copy = [&](const HostRecord* record) {
-    if (record) block.records.emplace_back(*record).id = fieldNumber_;
-  };
-  if (field.flags.Has(HostFieldFlag::kHasOwnRecord)) copy(story_.records.FindOwnRecord(field.id));
-  if (FieldKindHasDataRecord(field.kind)) copy(story_.records.FindDataRecord(field.id));
+  const HostRecord* record = FieldKindHasDataRecord(field.kind) ? story_.FindRecord(field.id) : nullptr;
+  if (record) block.records.emplace_back(*record).id = fieldNumber_;
 }
 
 // The block's NUL belongs to the section that goes on, or starts, after the cut.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/error.h"
-
 namespace nq {
 namespace {
 
@@ -35,11 +33,6 @@ bool RunList::Append(HostRunRecord run, const HostFontRecord& font, uint32_t end
   return true;
 }
 
-void RunList::RemoveLastRun() {
-  Release(Last());
-  runs_.pop_back();
-}
-
 void RunList::MergeLastRuns() {
   if (runs_.size() < 2) return;
   HostRunRecord& previous = runs_[runs_.size() - 2];
@@ -66,8 +59,6 @@ void RunList::DropEmptyRuns() {
   }
   runs_.resize(kept);
 }
-
-void RunList::SetLastRunField(const HostRunField& field) { SetField(runs_.back(), field); }
 
 const HostRunRecord* RunList::FindFieldRun(uint32_t fieldId) const {
   const std::optional<size_t> index = FirstRunOfField(fieldId);
@@ -99,7 +90,7 @@ void RunList::SetFieldWidth(uint32_t fieldId, uint16_t width) {
   if (const std::optional<size_t> first = FirstRunOfField(fieldId)) runs_[*first].field.width = width;
 }
 
-bool RunList::DetachField(uint32_t fieldId, bool dropEmpty) {
+bool RunList::DetachField(uint32_t fieldId) {
   const std::optional<size_t> first = FirstRunOfField(fieldId);
   if (!first) return false;
   bool removedMarker = false;
@@ -108,10 +99,8 @@ bool RunList::DetachField(uint32_t fieldId, bool dropEmpty) {
   for (size_t i = 0; i < tail.size(); ++i) {
     HostRunRecord& run = tail[i];
     const bool changes = run.field.id == fieldId;
-    const bool endsStory = i + 1 == tail.size();
-    const bool endsField = changes && (endsStory || tail[i + 1].field.id != fieldId);
-    if (endsField && run.length == 0 &&
-        (dropEmpty || (endsStory && run.field.kind == HostFieldKind::kBookmark))) {
+    const bool endsField = changes && (i + 1 == tail.size() || tail[i + 1].field.id != fieldId);
+    if (endsField && run.length == 0) {
       Release(run);
       removedMarker = true;
     } else {
@@ -163,14 +152,11 @@ void RunList::SetAutoColorToWhite(CharRange range) {
   Restyle(range, isAutomatic, [](HostRunRecord& run) { run.text = Color::kWhite; });
 }
 
-void RunList::Erase(const Erasure& erasure, uint32_t markerField) {
-  const size_t start = FirstRunReaching(erasure.FirstCharacter());
-  const std::optional<size_t> marker = FindMarker(start, erasure.FirstCharacter(), markerField);
+void RunList::Erase(const Erasure& erasure) {
   bool previousRemoved = false;
-  size_t index = start;
-  for (HostRunRecord run : TakeTail(start)) {
+  for (HostRunRecord run : TakeTail(FirstRunReaching(erasure.FirstCharacter()))) {
     const CharRange left = erasure.MoveRange({run.first, run.End() - 1});
-    const bool removed = marker != index++ && left.IsEmpty() && erasure.Erases(run.first);
+    const bool removed = left.IsEmpty() && erasure.Erases(run.first);
     if (removed) {
       Release(run);
     } else {
@@ -216,14 +202,6 @@ std::optional<size_t> RunList::FirstRunOfField(uint32_t fieldId) const {
     if (runs_[--index].field.id == fieldId) --unmet;
   }
   return index;
-}
-
-std::optional<size_t> RunList::FindMarker(size_t from, uint32_t character, uint32_t fieldId) const {
-  if (fieldId == 0 || from == runs_.size() || runs_[from].first != character) return std::nullopt;
-  if (runs_[from].field.id == fieldId) return from;
-  if (runs_[from].length == 0 && from + 1 < runs_.size() && runs_[from + 1].field.id == fieldId)
-    return from + 1;
-  ThrowError(ErrorCode::kFailure);
 }
 
 // The runs stay counted as users of their fonts and fields until they are released or merged.

@@ -36,14 +36,11 @@ class RunList {
   /// Covers the text up to `end` with the attributes of `run`, whose place and font index are ignored. False
   /// when that only extended the last run.
   bool Append(HostRunRecord run, const HostFontRecord& font, uint32_t end);
-  /// The last run's characters wait for a run again.
-  void RemoveLastRun();
   /// Joins the last two runs, with the attributes of the last, when they belong to one field.
   void MergeLastRuns();
   /// Leaves one marker wherever empty runs of fields stand, and no other empty run.
   void DropEmptyRuns();
 
-  void SetLastRunField(const HostRunField& field);
   /// The first run that carries the field; null when none does.
   const HostRunRecord* FindFieldRun(uint32_t fieldId) const;
   /// The characters of the field's first group of consecutive runs.
@@ -52,14 +49,13 @@ class RunList {
   /// Gives the field's first run the width that the host shows while the form field is empty.
   void SetFieldWidth(uint32_t fieldId, uint16_t width);
   /// Takes the field off its runs. True when that removed an empty marker.
-  bool DetachField(uint32_t fieldId, bool dropEmpty);
+  bool DetachField(uint32_t fieldId);
   /// Takes the characters out of their fields.
   void ClearRunAttributes(CharRange range);
   /// For text that is to stand on a dark background.
   void SetAutoColorToWhite(CharRange range);
 
-  /// The run of `markerField` that starts at the first erased character stays as an empty marker.
-  void Erase(const Erasure& erasure, uint32_t markerField);
+  void Erase(const Erasure& erasure);
 
  private:
   void Retain(const HostRunRecord& run);
@@ -68,7 +64,6 @@ class RunList {
   void CountFieldRun(uint32_t fieldId);
   size_t FirstRunReaching(uint32_t character) const;
   std::optional<size_t> FirstRunOfField(uint32_t fieldId) const;
-  std::optional<size_t> FindMarker(size_t from, uint32_t character, uint32_t fieldId) const;
   std::vector<HostRunRecord> TakeTail(size_t from);
   void PushOrMerge(const HostRunRecord& run, bool mayMerge);
   template <typename Applies, typename Change>

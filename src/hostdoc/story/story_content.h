@@ -2,13 +2,13 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/string_pool.h"
 #include "hostdoc/block/tblock.h"
 #include "hostdoc/story/bookmark_list.h"
 #include "hostdoc/story/paragraph_list.h"
-#include "hostdoc/story/record_list.h"
 #include "hostdoc/story/run_list.h"
 #include "hostdoc/story/section_list.h"
 #include "hostdoc/story/table_list.h"
@@ -25,11 +25,16 @@ struct StoryContent {
   std::u16string text;
   RunList runs;
   ParagraphList paragraphs;
-  RecordList records;
+  std::unordered_map<uint32_t, HostRecord> records;  // by field id
   SectionList sections;
   TableList tables;
   std::vector<InlineObject> objects;
   std::vector<AnchoredShape> shapes;
+
+  const HostRecord* FindRecord(uint32_t fieldId) const {
+    const auto found = records.find(fieldId);
+    return found == records.end() ? nullptr : &found->second;
+  }
 };
 
 /// Each list is in the order of its starts.

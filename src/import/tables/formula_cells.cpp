@@ -162,7 +162,7 @@ Flags<FormulaDirection> ConvertTableFormula(std::u16string_view expression) {
 void FinishTableCellFormula(uint32_t fieldId, TableCell& cell, CBlockBuilder& builder,
                             const FormulaSeparators& separators) {
   const CharRange result{cell.text.first, builder.Length() - 1};
-  const HostRecord* record = builder.Records().FindDataRecord(fieldId);
+  const HostRecord* record = builder.FindHostRecord(fieldId);
   if (!record || builder.Runs().GetAttributeRange(fieldId) != result) return;
   std::optional<CellFormula> formula = ParseFormulaField(ReadFieldTokens(record->payload));
   if (!formula) return;
@@ -174,7 +174,7 @@ void FinishTableCellFormula(uint32_t fieldId, TableCell& cell, CBlockBuilder& bu
   cell.data.numberFormat = builder.Tables().InternText(formula->numberFormat);
   cell.data.formula = builder.Tables().InternText(formula->expression);
 
-  const bool hadNoResult = builder.RemoveRunAttribute(fieldId, true);
+  const bool hadNoResult = builder.RemoveRunAttribute(fieldId);
   if (!hadNoResult) builder.EraseBlockRange(result);
 }
 

@@ -42,6 +42,13 @@ TableGrid ReadTableGrid(const Element& table) {
   return grid;
 }
 
+// Word needs a paragraph after a nested table. To the host an empty one there is a blank line, which is worth
+// keeping only as the anchor of a floating shape.
+bool EndsWithSpareParagraph(const TableCell& cell, CBlockBuilder& builder) {
+  if (cell.nested.empty() || cell.nested.back().rows.back().Text().last + 1 != builder.Length()) return false;
+  return builder.AnchoredShapes().empty() || builder.AnchoredShapes().back().position < builder.Length();
+}
+
 struct ColumnPermission {
   PermissionList::Handle permission = 0;
   uint32_t column = 0;
@@ -189,8 +196,7 @@ void TableReader::FinishTableCell() {
   const uint32_t length = builder_.Length();
   if (length < cell.text.first || !writer_.IsParagraphEmpty()) {
     EndCellWithParagraph();
-  } else if (!cell.nested.empty() && cell.nested.back().rows.back().Text().last + 1 == length) {
-    // Word needs a paragraph after a nested table; to the host an empty one there would be a blank line.
+  } else if (EndsWithSpareParagraph(cell, builder_)) {
     builder_.EraseBlockRange({length, length});
   }
   FinishTableCellFormula(builder_.TakeFormulaField(), cell, builder_, writer_.Document().settings.separators);

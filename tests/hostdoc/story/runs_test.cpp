@@ -50,21 +50,11 @@ TEST(StoryRuns, AFieldIsFoundByItsFirstGroup) {
   EXPECT_EQ(story.Runs().ClassifyRunAttribute(2), FieldExtent::kMarkerOnly);
   EXPECT_EQ(story.Runs().ClassifyRunAttribute(3), FieldExtent::kAbsent);
 
-  EXPECT_FALSE(story.RemoveRunAttribute(1, true));
+  EXPECT_FALSE(story.RemoveRunAttribute(1));
   EXPECT_EQ(story.RunLayout(), u"abc|2|de|");
-  EXPECT_TRUE(story.RemoveRunAttribute(2, true));
+  EXPECT_TRUE(story.RemoveRunAttribute(2));
   EXPECT_EQ(story.RunLayout(), u"abcde|");
-  EXPECT_EQ(story.Records().FindDataRecord(1), nullptr);
-}
-
-TEST(StoryRuns, ABookmarkFieldIsDetachedByItsNameInAnyCase) {
-  TestStory story;
-  story.AddHostRecord({.id = 1, .group = HostFieldKind::kBookmark, .payload = ToBytes(AsBytes(u"Name"))});
-  story.Write(u"a");
-  story.Write(u"", FieldRun(1, HostFieldKind::kBookmark));
-  EXPECT_EQ(story.DetachNamedRecord(u"Name "), 0u);
-  EXPECT_EQ(story.DetachNamedRecord(u"nAME"), 1u);
-  EXPECT_EQ(story.RunLayout(), u"a|");
+  EXPECT_EQ(story.FindHostRecord(1), nullptr);
 }
 
 TEST(StoryRuns, ARangeSplitsOnlyTheRunsThatItChanges) {
@@ -84,7 +74,7 @@ TEST(StoryRuns, ARangeSplitsOnlyTheRunsThatItChanges) {
   EXPECT_EQ(story.Runs().RunAt(7).text, Color::kAutoText);
 }
 
-TEST(StoryErase, RunsCloseUpAndAFieldCanKeepItsMarker) {
+TEST(StoryErase, RunsCloseUpAndMerge) {
   TestStory story;
   story.Write(u"ab");
   story.Write(u"cd", {}, FontOfHeight(-1));
@@ -93,9 +83,8 @@ TEST(StoryErase, RunsCloseUpAndAFieldCanKeepItsMarker) {
   story.Write(u"i");
   story.EraseBlockRange({2, 5});
   EXPECT_EQ(story.RunLayout(), u"af|gh1|i|");
-  story.EraseBlockRange({3, 4}, {.markerField = 1});
-  EXPECT_EQ(story.RunLayout(), u"af|1|i|");
-  EXPECT_EQ(ErrorOf([&] { story.EraseBlockRange({1, 1}, {.markerField = 1}); }), ErrorCode::kFailure);
+  story.EraseBlockRange({3, 4});
+  EXPECT_EQ(story.RunLayout(), u"afi|");
 }
 
 TEST(StoryErase, AFontThatComesAgainIsListedLast) {
@@ -131,7 +120,7 @@ TEST(StoryErase, ObjectsRowsAndSectionsFollowTheirText) {
   story.WriteRow(3);
   story.WriteRow(4);
   story.EraseBlockRange({5, 8});
-  story.EraseBlockRange({2, 3}, {.shapes = true});
+  story.EraseBlockRange({2, 3});
   EXPECT_EQ(ErrorOf([copy = story]() mutable { copy.EraseBlockRange({2, 3}); }), ErrorCode::kFailure);
 
   const TBlock block = story.FinishAsOneBlock();
