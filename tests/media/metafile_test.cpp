@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <algorithm>
-
 #include "media/bitmap.h"
 #include "media/emf.h"
 #include "media/png.h"
@@ -21,7 +19,9 @@ Words WordsOf(ByteView bytes) {
   return words;
 }
 
-bool Contains(ByteView whole, ByteView part) { return !std::ranges::search(whole, part).empty(); }
+bool Contains(ByteView whole, ByteView part) {
+  return AsChars(whole).find(AsChars(part)) != std::string_view::npos;
+}
 
 /// Every row holds the same bytes.
 Bytes Png(uint32_t width, uint32_t height, int depth, int colorType, Bytes row) {
