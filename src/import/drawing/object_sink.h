@@ -21,8 +21,7 @@ class ObjectSink {
   /// Appends an object character for the object.
   void AppendInlineObject(std::shared_ptr<CFObj> object);
 
-  /// Hangs the node on the next character. For a text box that stands in the text, that is a marker of its
-  /// own.
+  /// Hangs the node on the next character. A text box in the line gets a marker to hang on.
   void AnchorShape(std::shared_ptr<CFIShape> node);
 
   /// What `append` puts into the text becomes a link, unless the target is empty or a field is open.

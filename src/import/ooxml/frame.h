@@ -1,5 +1,4 @@
-// The two frames in which a DrawingML object stands in a document: `wp:inline` and `wp:anchor`. Lengths are
-// EMU.
+// The two frames of a DrawingML object: `wp:inline` and `wp:anchor`. Lengths are EMU.
 #pragma once
 
 #include <cstdint>

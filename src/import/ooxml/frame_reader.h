@@ -1,5 +1,4 @@
-// Reads `wp:inline` and `wp:anchor` up to their `a:graphic`. What follows the graphic has no bearing on the
-// object.
+// Reads `wp:inline` and `wp:anchor` up to their `a:graphic`. What follows it is without effect.
 #pragma once
 
 #include "import/ooxml/frame.h"

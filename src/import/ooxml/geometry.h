@@ -1,5 +1,4 @@
-// The outline of a DrawingML shape: a named preset, or paths of its own. The host draws it; the import only
-// carries it.
+// The outline of a DrawingML shape: a named preset, or paths of its own. The import only carries it.
 #pragma once
 
 #include <cstdint>

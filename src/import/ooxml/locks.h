@@ -1,6 +1,8 @@
 // Which locks each kind of DrawingML object knows, in the order of their attributes.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <span>
 
 #include "core/names.h"
@@ -15,7 +17,7 @@ struct LockAttribute {
 
 using LockAttributes = std::span<const LockAttribute>;
 
-inline constexpr LockAttribute kShapeLocks[] = {
+inline constexpr LockAttribute kConnectorLocks[] = {
     {At::noGrp, &Locking::noGrp},
     {At::noSelect, &Locking::noSelect},
     {At::noRot, &Locking::noRot},
@@ -26,12 +28,17 @@ inline constexpr LockAttribute kShapeLocks[] = {
     {At::noAdjustHandles, &Locking::noAdjustHandles},
     {At::noChangeArrowheads, &Locking::noChangeArrowheads},
     {At::noChangeShapeType, &Locking::noChangeShapeType},
-    {At::noTextEdit, &Locking::noTextEdit},
 };
 
-/// A connector has no text to lock.
-inline constexpr LockAttributes kConnectorLocks =
-    LockAttributes(kShapeLocks).first(std::size(kShapeLocks) - 1);
+constexpr auto ConnectorLocksAnd(LockAttribute last) {
+  std::array<LockAttribute, std::size(kConnectorLocks) + 1> locks{};
+  std::copy(std::begin(kConnectorLocks), std::end(kConnectorLocks), locks.begin());
+  locks.back() = last;
+  return locks;
+}
+
+inline constexpr auto kShapeLocks = ConnectorLocksAnd({At::noTextEdit, &Locking::noTextEdit});
+inline constexpr auto kPictureLocks = ConnectorLocksAnd({At::noCrop, &Locking::noCrop});
 
 inline constexpr LockAttribute kGroupLocks[] = {
     {At::noGrp, &Locking::noGrp},
@@ -41,20 +48,6 @@ inline constexpr LockAttribute kGroupLocks[] = {
     {At::noChangeAspect, &Locking::noChangeAspect},
     {At::noMove, &Locking::noMove},
     {At::noResize, &Locking::noResize},
-};
-
-inline constexpr LockAttribute kPictureLocks[] = {
-    {At::noGrp, &Locking::noGrp},
-    {At::noSelect, &Locking::noSelect},
-    {At::noRot, &Locking::noRot},
-    {At::noChangeAspect, &Locking::noChangeAspect},
-    {At::noMove, &Locking::noMove},
-    {At::noResize, &Locking::noResize},
-    {At::noEditPoints, &Locking::noEditPoints},
-    {At::noAdjustHandles, &Locking::noAdjustHandles},
-    {At::noChangeArrowheads, &Locking::noChangeArrowheads},
-    {At::noChangeShapeType, &Locking::noChangeShapeType},
-    {At::noCrop, &Locking::noCrop},
 };
 
 inline constexpr LockAttribute kGraphicFrameLocks[] = {

@@ -8,8 +8,7 @@
 namespace nq {
 namespace {
 
-/// Word marks a shape in the line either by giving it no position at all or by tying it to character and
-/// line.
+/// Word marks a shape in the line by giving it no position, or by tying it to character and line.
 bool SitsAtAnchorCharacter(const VmlShape& shape) {
   const CFIShape& node = *shape.node;
   if (node.isMember || shape.left != 0 || shape.top != 0) return false;

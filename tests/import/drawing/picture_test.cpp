@@ -2,6 +2,7 @@
 
 #include "hostdoc/format/object_payloads.h"
 #include "support/drawings.h"
+#include "support/export.h"
 #include "support/import.h"
 
 namespace nq::test {
@@ -49,13 +50,17 @@ TEST(Pictures, SomeLeaveNoTrace) {
   }
 }
 
-TEST(Pictures, TheBytesDecideTheFormatAndTheSizeIsNotCapped) {
+TEST(Pictures, TheBytesDecideTheFormatAndOnlyTheHeadCapsTheSize) {
   const Docx package = Body("<w:p>" + InlineRun(Picture(), {.box = {.width = 40000}}) + "</w:p>");
   for (const std::string extension : {"jpeg", "wmf"}) {
     const Imported document = Import(Docx(package).Image("img", extension, AsBytes(kPngBytes)));
     EXPECT_EQ(PictureOf(document).format, "png");
     EXPECT_EQ(AsChars(PictureOf(document).image), kPngBytes);
     EXPECT_EQ(document.MainStory().objects.at(0).header.width, 40000);
+
+    // The head holds scale 100 and 100, then the size in 16 bits.
+    const uint8_t head[] = {100, 0, 100, 0, 0xFF, 0x7F, 0xD0, 0x02};
+    EXPECT_NE(AsChars(*document.image).find(AsChars(head)), std::string_view::npos);
   }
 }
 
@@ -111,6 +116,11 @@ TEST(Pictures, AnchorGivesPositionWrapAndLocks) {
   EXPECT_EQ(header.wrap, HostWrap::kSquare);
   EXPECT_EQ(header.distances, (Sides<int16_t>{180, 2, 0, 0}));
   EXPECT_EQ(header.flags, HostObjectFlag::kNoMove);
+
+  const Exported exported = Export(document);
+  const xml::Node position = Find(exported.Body(), "positionH");
+  EXPECT_EQ(position.Get(At::relativeFrom), u"column");
+  EXPECT_EQ(position.FirstChild().Text(), u"2057400");
 }
 
 TEST(Pictures, TallHeaderPictureIsKeptOnlyWhenItIsPlacedOnThePage) {
