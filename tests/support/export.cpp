@@ -9,8 +9,9 @@ namespace nq::test {
 namespace {
 
 Exported Succeeded(Exported exported) {
-  if (exported.result != QV_OK)
+  if (exported.result != QV_OK) {
     throw std::runtime_error("the export failed with " + std::to_string(exported.result));
+  }
   return exported;
 }
 

@@ -44,10 +44,13 @@ void ContentControlTracker::EndBlockContentControl(uint32_t last) {
 
 void ContentControlTracker::BeginTableContentControl(FieldType level, uint32_t position, size_t tableDepth) {
   const ContentControl* control = NextFrom(position);
-  if (!control || control->level != level || control->first != position || control->tableDepth != tableDepth)
+  if (!control || control->level != level || control->first != position ||
+      control->tableDepth != tableDepth) {
     return;
-  if (const xml::Node content = OpenNext(containers_.Current()))
+  }
+  if (const xml::Node content = OpenNext(containers_.Current())) {
     containers_.Open(Container::kTableControl, content);
+  }
 }
 
 void ContentControlTracker::BeginRunContentControl(const FieldSpan& span, uint32_t position) {

@@ -74,8 +74,9 @@ FormField MakeDateFormField(const StoryBlock& block, const FieldSpan& span) {
 
 std::optional<FormField> MakeFormField(const StoryBlock& block, const FieldSpan& span,
                                        uint32_t& emptyDropDownCount) {
-  if (IsFormFieldType(span.type))
+  if (IsFormFieldType(span.type)) {
     return FormField{span.type, ParseFormFieldText(span.Arguments(), span.type)};
+  }
   switch (span.field.kind) {
     case HostFieldKind::kCheckBox: return MakeCheckBoxField(block, span);
     case HostFieldKind::kDropDown: return MakeDropDownField(block, span, emptyDropDownCount);

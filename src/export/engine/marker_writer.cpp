@@ -12,8 +12,9 @@ void RangeMarkerCursor::WriteBookmarkPointsAt(uint32_t position) {
 }
 
 void RangeMarkerCursor::WriteMarkersUpTo(uint32_t position) {
-  while (IsDue(position) && NextPhase() != MarkerPhase::kBetweenParagraphs)
+  while (IsDue(position) && NextPhase() != MarkerPhase::kBetweenParagraphs) {
     WriteRangeMarker(runs_.RunContainer());
+  }
 }
 
 void RangeMarkerCursor::WriteBlockMarkersUpTo(uint32_t position) {

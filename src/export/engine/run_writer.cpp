@@ -19,8 +19,9 @@ std::optional<std::u16string> FormatRevisionDate(FileTime time) {
 xml::Node WriteRevisionMark(xml::Node parent, El name, const RevisionMark& mark, DocumentIds& ids) {
   const xml::Node element = parent.AddWord(name).SetWord(At::id, ids.Next());
   element.SetWord(At::author, mark.author.empty() ? u"Unknown" : mark.author);
-  if (const std::optional<std::u16string> date = FormatRevisionDate(mark.time))
+  if (const std::optional<std::u16string> date = FormatRevisionDate(mark.time)) {
     element.SetWord(At::date, *date);
+  }
   return element;
 }
 
@@ -102,8 +103,9 @@ xml::Node RunWriter::FlushText() {
 }
 
 xml::Node RunWriter::BeginRun(xml::Node container, const Revision& revision) {
-  if (revision.insertion)
+  if (revision.insertion) {
     container = WriteRevisionMark(container, El::ins, *revision.insertion, context_.ids);
+  }
   if (revision.deletion) container = WriteRevisionMark(container, El::del, *revision.deletion, context_.ids);
   const xml::Node run = container.AddWord(El::r);
   WriteFormat(run.AddWord(El::rPr));

@@ -28,8 +28,9 @@ void WriteHeaderFooterReferences(xml::Node sectPr, const HeaderFooterRelations& 
 void WritePageGeometry(xml::Node sectPr, const ExportSection& section) {
   const PageGeometry& page = section.page;
   const xml::Node size = sectPr.AddWord(El::pgSz).SetWord(At::w, page.width).SetWord(At::h, page.height);
-  if (section.host->flags.Has(HostSectionFlag::kLandscape))
+  if (section.host->flags.Has(HostSectionFlag::kLandscape)) {
     size.SetWord(At::orient, PageOrientation::landscape);
+  }
   sectPr.AddWord(El::pgMar)
       .SetWord(At::top, page.margins.top)
       .SetWord(At::right, page.margins.right)

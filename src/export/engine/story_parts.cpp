@@ -56,8 +56,9 @@ void WriteDocumentPart(CDoxPackagePart& mainPart, const ExportSections& sections
   const HostBlockChain& blocks = setup.document.blocks;
   const std::unique_ptr<StoryObjects> storyObjects = objects.OpenMainText(mainPart);
   WriteStoryBody({blocks, *storyObjects, &setup.DocData(), 0, &sections, headerRelations}, context, body);
-  if (!blocks.back().sections.empty())
+  if (!blocks.back().sections.empty()) {
     WriteSectionProperties(body, sections.list.back(), headerRelations.back());
+  }
   mainPart.Finish();
 }
 

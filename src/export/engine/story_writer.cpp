@@ -87,8 +87,9 @@ class BlockWriter {
          sectionEnds_ = sectionEnds_.subspan(1)) {
       const size_t section = sectionEnds_.front().section;
       const xml::Node pPr = out_.containers.Story().AddWord(El::p).AddWord(El::pPr);
-      if (out_.containers.CurrentKind() == Container::kStory)
+      if (out_.containers.CurrentKind() == Container::kStory) {
         out_.paragraphs.WriteSectionBreakProps(pPr, TextWidth());
+      }
       WriteSectionProperties(pPr, out_.story.sections->list[section], out_.story.headerRelations[section]);
     }
   }

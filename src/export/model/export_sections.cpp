@@ -141,8 +141,9 @@ class SectionListBuilder {
     for (const HeaderSlot slot : kHeaderSlots) {
       HeaderFooter& shown = section.slots[slot] = shown_[slot][index];
       const bool repeatsPrevious = entry.slots[slot].sameAsPrevious && entry.slots[slot].link == 0;
-      if (!shown.story && repeatsPrevious && !sections_.list.empty())
+      if (!shown.story && repeatsPrevious && !sections_.list.empty()) {
         shown = sections_.list.back().slots[slot];
+      }
       if (shown.story && IsFirstPageSlot(slot)) section.hasTitlePage = true;
       if (shown.story && IsEvenSlot(slot)) sections_.evenAndOddHeaders = true;
     }

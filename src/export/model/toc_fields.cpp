@@ -64,8 +64,9 @@ std::vector<TocLink> FindTocLinks(const TocPiece& piece, const TocTargets& targe
     while (run != runs.end() && run->field.id == field.id) ++run;
     const HostRecord* data = piece.block->FindBlockRecord(field.id, field.kind);
     const std::optional<std::u16string> target = data ? ReadFieldText(data->payload) : std::nullopt;
-    if (target && HostTocBookmarkNumber(*target))
+    if (target && HostTocBookmarkNumber(*target)) {
       links.push_back({run[-1].End() - 1, targets.AnchorOf(*target)});
+    }
   }
   return links;
 }
@@ -102,8 +103,9 @@ class TocAnalyser {
   uint32_t FindStartAfterTitle(std::span<const TocPiece> pieces) const {
     for (const TocPiece& piece : pieces) {
       for (const HostParagraphRecord& entry : FindTocEntries(piece)) {
-        if (tocStyleOf_(entry.style) != HostTocStyle::kTitle)
+        if (tocStyleOf_(entry.style) != HostTocStyle::kTitle) {
           return piece.block->storyOffset + entry.first - 1;
+        }
       }
     }
     return pieces.front().StoryStart();
@@ -117,8 +119,9 @@ class TocAnalyser {
       while (link != links.end() && link->last < entry.first) ++link;
       if (link == links.end()) return;
       const HostTocStyle style = tocStyleOf_(entry.style).value_or(HostTocStyle::kNormal);
-      if (style == HostTocStyle::kNormal || style == HostTocStyle::kTitle || link->last >= entry.last)
+      if (style == HostTocStyle::kNormal || style == HostTocStyle::kTitle || link->last >= entry.last) {
         continue;
+      }
 
       uint32_t number = entry.last;
       while (number > entry.first && IsAsciiDigit(block.CharAt(number - 1))) --number;

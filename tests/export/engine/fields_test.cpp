@@ -53,8 +53,9 @@ TEST(Fields, AFieldThatCannotBeWrittenLeavesItsText) {
       {Kind::kInstruction, {'x', 0}},
       {static_cast<Kind>(12), {}},
   };
-  for (const auto& [kind, payload] : cases)
+  for (const auto& [kind, payload] : cases) {
     EXPECT_EQ(Content(ExportField(kind, payload).Body()), "p(r(t'shown'))");
+  }
 
   HostDocument withoutRecord(u"shown");
   withoutRecord.Block().AddField(u"shown", Kind::kStored);
