@@ -30,7 +30,13 @@ void FilterAttributes(xml::Node stored, const ControlElementRule& rule, xml::Nod
     if (!CountsAs(attribute.ns, rule.ns) && !CountsAs(attribute.ns, rule.attributeNamespace)) continue;
     for (const ControlAttributeRule& known : rule.attributes) {
       if (known.name != attribute.name) continue;
-      if (const auto value = known.test(attribute.value)) out.Set(rule.attributeNamespace, known.name, *value);
+      if (const auto value = known.test(attribute.value))
+        out.Set(rule.attributeNamespace, known.name, *value);
+    }
+  }
+  for (const ControlAttributeRule& known : rule.attributes) {
+    if (known.isRequired && !out.Get(rule.attributeNamespace, known.name)) {
+      out.Set(rule.attributeNamespace, known.name, u"");
     }
   }
 }
@@ -57,6 +63,8 @@ bool HasControlProperties(xml::Node stored) {
   return false;
 }
 
-void CopyControlProperties(xml::Node stored, xml::Node sdt) { FilterChildren(stored, ContentControlRules(), sdt); }
+void CopyControlProperties(xml::Node stored, xml::Node sdt) {
+  FilterChildren(stored, ContentControlRules(), sdt);
+}
 
 }  // namespace nq::exp

@@ -49,63 +49,114 @@ constexpr Rule Switch(El name) { return {Ns::w, name, Rule::kSwitch}; }
 constexpr Rule Type(Ns ns, El name, Rules children = {}, Attributes attributes = {}) {
   return {ns, name, Rule::kControlType, attributes, children};
 }
-constexpr Rule Extension(Ns ns, El name, Attributes attributes) { return {ns, name, Rule::kProperty, attributes}; }
+constexpr Rule Extension(Ns ns, El name, Attributes attributes) {
+  return {ns, name, Rule::kProperty, attributes};
+}
 /// An element of Word 2012 whose type is one of WordprocessingML, attributes and all.
 constexpr Rule WordTypedExtension(El name, Attributes attributes) {
   return {Ns::w15, name, Rule::kProperty, attributes, {}, Ns::w};
 }
 
-constexpr Attribute kBorder[] = {{At::val, LineBorder}, {At::color, NotEmpty}, {At::themeColor, NotEmpty},
-    {At::themeShade, NotEmpty}, {At::themeTint, NotEmpty}, {At::sz, NotEmpty}, {At::space, NotEmpty},
-    {At::shadow, NormalizeOnOff}, {At::frame, NormalizeOnOff}};
-constexpr Attribute kColor[] = {{At::val, NotEmpty}, {At::themeColor, NotEmpty}, {At::themeShade, NotEmpty}, {At::themeTint, NotEmpty}};
-constexpr Attribute kEastAsianLayout[] = {{At::id, NotEmpty}, {At::combine, NormalizeOnOff}, {At::vert, NormalizeOnOff},
-    {At::vertCompress, NormalizeOnOff}, {At::combineBrackets, OneOf<CombineBrackets>}};
+constexpr Attribute kBorder[] = {
+    {At::val, LineBorder},      {At::color, NotEmpty},        {At::themeColor, NotEmpty},
+    {At::themeShade, NotEmpty}, {At::themeTint, NotEmpty},    {At::sz, NotEmpty},
+    {At::space, NotEmpty},      {At::shadow, NormalizeOnOff}, {At::frame, NormalizeOnOff}};
+constexpr Attribute kColor[] = {
+    {At::val, NotEmpty}, {At::themeColor, NotEmpty}, {At::themeShade, NotEmpty}, {At::themeTint, NotEmpty}};
+constexpr Attribute kEastAsianLayout[] = {{At::id, NotEmpty},
+                                          {At::combine, NormalizeOnOff},
+                                          {At::vert, NormalizeOnOff},
+                                          {At::vertCompress, NormalizeOnOff},
+                                          {At::combineBrackets, OneOf<CombineBrackets>}};
 constexpr Attribute kFitText[] = {{At::val, NotEmpty}, {At::id, NotEmpty}};
 constexpr Attribute kLanguage[] = {{At::val, NotEmpty}, {At::bidi, NotEmpty}, {At::eastAsia, NotEmpty}};
-constexpr Attribute kFonts[] = {{At::ascii, NotEmpty}, {At::cs, NotEmpty}, {At::eastAsia, NotEmpty}, {At::hAnsi, NotEmpty},
-    {At::asciiTheme, OneOf<ThemeFontSlot>}, {At::cstheme, OneOf<ThemeFontSlot>}, {At::eastAsiaTheme, OneOf<ThemeFontSlot>},
-    {At::hAnsiTheme, OneOf<ThemeFontSlot>}};
-constexpr Attribute kShading[] = {{At::val, OneOf<ShadingPattern>}, {At::color, NotEmpty}, {At::fill, NotEmpty},
-    {At::themeColor, NotEmpty}, {At::themeFill, NotEmpty}, {At::themeFillShade, NotEmpty}, {At::themeFillTint, NotEmpty},
-    {At::themeShade, NotEmpty}, {At::themeTint, NotEmpty}};
-constexpr Attribute kUnderline[] = {{At::val, OneOf<UnderlineStyle>}, {At::color, NotEmpty}, {At::themeColor, NotEmpty},
-    {At::themeShade, NotEmpty}, {At::themeTint, NotEmpty}};
+constexpr Attribute kFonts[] = {{At::ascii, NotEmpty},
+                                {At::cs, NotEmpty},
+                                {At::eastAsia, NotEmpty},
+                                {At::hAnsi, NotEmpty},
+                                {At::asciiTheme, OneOf<ThemeFontSlot>},
+                                {At::cstheme, OneOf<ThemeFontSlot>},
+                                {At::eastAsiaTheme, OneOf<ThemeFontSlot>},
+                                {At::hAnsiTheme, OneOf<ThemeFontSlot>}};
+constexpr Attribute kShading[] = {
+    {At::val, OneOf<ShadingPattern>}, {At::color, NotEmpty},      {At::fill, NotEmpty},
+    {At::themeColor, NotEmpty},       {At::themeFill, NotEmpty},  {At::themeFillShade, NotEmpty},
+    {At::themeFillTint, NotEmpty},    {At::themeShade, NotEmpty}, {At::themeTint, NotEmpty}};
+constexpr Attribute kUnderline[] = {{At::val, OneOf<UnderlineStyle>},
+                                    {At::color, NotEmpty},
+                                    {At::themeColor, NotEmpty},
+                                    {At::themeShade, NotEmpty},
+                                    {At::themeTint, NotEmpty}};
 constexpr Attribute kTrackedChange[] = {{At::author, NotEmpty}, {At::date, NotEmpty}, {At::id, NotEmpty}};
 
 constexpr Rule kUntrackedRunProperties[] = {
-    Toggle(El::b), Toggle(El::bCs), Toggle(El::caps), Toggle(El::cs), Toggle(El::dstrike), Toggle(El::emboss),
-    Toggle(El::i), Toggle(El::iCs), Toggle(El::imprint), Toggle(El::noProof), Toggle(El::oMath), Toggle(El::outline),
-    Toggle(El::rtl), Toggle(El::shadow), Toggle(El::smallCaps), Toggle(El::snapToGrid), Toggle(El::specVanish),
-    Toggle(El::strike), Toggle(El::vanish), Toggle(El::webHidden),
-    Word(El::bdr, kBorder), Word(El::color, kColor), Word(El::eastAsianLayout, kEastAsianLayout),
-    Word(El::effect, kVal<OneOf<TextEffect>>), Word(El::em, kVal<OneOf<EmphasisMark>>), Word(El::fitText, kFitText),
-    Word(El::highlight, kVal<OneOf<HighlightColor>>), Word(El::kern, kVal<NotEmpty>), Word(El::lang, kLanguage),
-    Word(El::position, kVal<NotEmpty>), Word(El::rFonts, kFonts), Word(El::rStyle, kVal<NotEmpty>), Word(El::shd, kShading),
-    Word(El::spacing, kVal<NotEmpty>), Word(El::sz, kVal<NotEmpty>), Word(El::szCs, kVal<NotEmpty>), Word(El::u, kUnderline),
-    Word(El::vertAlign, kVal<OneOf<RunVerticalAlign>>), Word(El::w, kVal<NotEmpty>),
+    Toggle(El::b),
+    Toggle(El::bCs),
+    Toggle(El::caps),
+    Toggle(El::cs),
+    Toggle(El::dstrike),
+    Toggle(El::emboss),
+    Toggle(El::i),
+    Toggle(El::iCs),
+    Toggle(El::imprint),
+    Toggle(El::noProof),
+    Toggle(El::oMath),
+    Toggle(El::outline),
+    Toggle(El::rtl),
+    Toggle(El::shadow),
+    Toggle(El::smallCaps),
+    Toggle(El::snapToGrid),
+    Toggle(El::specVanish),
+    Toggle(El::strike),
+    Toggle(El::vanish),
+    Toggle(El::webHidden),
+    Word(El::bdr, kBorder),
+    Word(El::color, kColor),
+    Word(El::eastAsianLayout, kEastAsianLayout),
+    Word(El::effect, kVal<OneOf<TextEffect>>),
+    Word(El::em, kVal<OneOf<EmphasisMark>>),
+    Word(El::fitText, kFitText),
+    Word(El::highlight, kVal<OneOf<HighlightColor>>),
+    Word(El::kern, kVal<NotEmpty>),
+    Word(El::lang, kLanguage),
+    Word(El::position, kVal<NotEmpty>),
+    Word(El::rFonts, kFonts),
+    Word(El::rStyle, kVal<NotEmpty>),
+    Word(El::shd, kShading),
+    Word(El::spacing, kVal<NotEmpty>),
+    Word(El::sz, kVal<NotEmpty>),
+    Word(El::szCs, kVal<NotEmpty>),
+    Word(El::u, kUnderline),
+    Word(El::vertAlign, kVal<OneOf<RunVerticalAlign>>),
+    Word(El::w, kVal<NotEmpty>),
 };
 constexpr Rule kFormerRunProperties[] = {Word(El::rPr, {}, kUntrackedRunProperties)};
 constexpr auto kRunProperties = [] {
-  std::array<Rule, std::size(kUntrackedRunProperties) + 1> rules{Word(El::rPrChange, kTrackedChange, kFormerRunProperties)};
+  std::array<Rule, std::size(kUntrackedRunProperties) + 1> rules{
+      Word(El::rPrChange, kTrackedChange, kFormerRunProperties)};
   std::copy(std::begin(kUntrackedRunProperties), std::end(kUntrackedRunProperties), rules.begin() + 1);
   return rules;
 }();
 
 constexpr Attribute kCheckBoxState[] = {{At::font, AnyText}, {At::val, AnyText}};
-constexpr Rule kCheckBox[] = {Extension(Ns::w14, El::checked, kVal<Boolean>), Extension(Ns::w14, El::checkedState, kCheckBoxState),
+constexpr Rule kCheckBox[] = {Extension(Ns::w14, El::checked, kVal<Boolean>),
+                              Extension(Ns::w14, El::checkedState, kCheckBoxState),
                               Extension(Ns::w14, El::uncheckedState, kCheckBoxState)};
 constexpr Attribute kListItem[] = {{At::displayText, AnyText}, {At::value, AnyText}};
 constexpr Rule kList[] = {Word(El::listItem, kListItem)};
 constexpr Attribute kLastValue[] = {{At::lastValue, AnyText}};
 constexpr Attribute kFullDate[] = {{At::fullDate, NotEmpty}};
 constexpr Rule kDate[] = {Word(El::dateFormat, kVal<AnyText>), Word(El::lid, kVal<AnyText>),
-                          Word(El::storeMappedDataAs, kVal<OneOf<MappedDataType>>), Word(El::calendar, kVal<OneOf<Calendar>>)};
-constexpr Rule kDocPart[] = {Word(El::docPartGallery, kVal<AnyText>), Word(El::docPartCategory, kVal<AnyText>), Switch(El::docPartUnique)};
+                          Word(El::storeMappedDataAs, kVal<OneOf<MappedDataType>>),
+                          Word(El::calendar, kVal<OneOf<Calendar>>)};
+constexpr Rule kDocPart[] = {Word(El::docPartGallery, kVal<AnyText>),
+                             Word(El::docPartCategory, kVal<AnyText>), Switch(El::docPartUnique)};
 constexpr Rule kRepeatingSection[] = {WordTypedExtension(El::sectionTitle, kVal<AnyText>),
                                       WordTypedExtension(El::doNotAllowInsertDeleteSection, kVal<Boolean>)};
-constexpr Attribute kDataBinding[] = {{At::prefixMappings, AnyText}, {At::storeItemID, AnyText}, {At::xpath, AnyText}};
-constexpr Attribute kFrameColor[] = {{At::val, AnyText}, {At::themeColor, AnyText}, {At::themeShade, AnyText}, {At::themeTint, AnyText}};
+constexpr Attribute kDataBinding[] = {
+    {At::prefixMappings, AnyText}, {At::storeItemID, AnyText, true}, {At::xpath, AnyText, true}};
+constexpr Attribute kFrameColor[] = {
+    {At::val, AnyText}, {At::themeColor, AnyText}, {At::themeShade, AnyText}, {At::themeTint, AnyText}};
 constexpr Rule kPlaceholder[] = {Word(El::docPart, kVal<AnyText>)};
 
 constexpr Rule kControlProperties[] = {
@@ -143,7 +194,8 @@ constexpr Rule kControlProperties[] = {
     Type(Ns::w15, El::repeatingSectionItem),
 };
 constexpr Rule kEndProperties[] = {Word(El::rPr, {}, kRunProperties)};
-constexpr Rule kContentControl[] = {Word(El::sdtPr, {}, kControlProperties), Word(El::sdtEndPr, {}, kEndProperties)};
+constexpr Rule kContentControl[] = {Word(El::sdtPr, {}, kControlProperties),
+                                    Word(El::sdtEndPr, {}, kEndProperties)};
 
 }  // namespace
 

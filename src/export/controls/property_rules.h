@@ -15,6 +15,7 @@ using ValueTest = std::optional<std::u16string_view> (*)(std::u16string_view val
 struct ControlAttributeRule {
   At name;
   ValueTest test;
+  bool isRequired = false;  ///< Written empty when the stored element lacks it.
 };
 
 struct ControlElementRule {

@@ -11,14 +11,18 @@ using testing::IsEmpty;
 constexpr uint32_t kFormControls = kUsualOptions | QV_OPTION_HOST_FORM_FIELDS;
 
 std::string Control(const std::string& properties, const std::string& content) {
-  return "<w:sdt>\n <w:sdtPr>\n  " + properties + "\n </w:sdtPr><w:sdtContent>" + content + "</w:sdtContent></w:sdt>";
+  return "<w:sdt>\n <w:sdtPr>\n  " + properties + "\n </w:sdtPr><w:sdtContent>" + content +
+         "</w:sdtContent></w:sdt>";
 }
-std::string Tagged(const std::string& tag, const std::string& content) { return Control("<w:tag w:val='" + tag + "'/>", content); }
+std::string Tagged(const std::string& tag, const std::string& content) {
+  return Control("<w:tag w:val='" + tag + "'/>", content);
+}
 std::string InParagraph(const std::string& runs) { return "<w:p>" + runs + "</w:p>"; }
 std::string Cell(const std::string& content) { return "<w:tc>" + content + "</w:tc>"; }
 std::string Row(const std::string& cells) { return "<w:tr>" + cells + "</w:tr>"; }
 std::string Table(const std::string& rows) {
-  return "<w:tbl><w:tblGrid><w:gridCol w:w='2000'/><w:gridCol w:w='2000'/></w:tblGrid>" + rows + "</w:tbl><w:p/>";
+  return "<w:tbl><w:tblGrid><w:gridCol w:w='2000'/><w:gridCol w:w='2000'/></w:tblGrid>" + rows +
+         "</w:tbl><w:p/>";
 }
 
 /// The properties of a block-level control after two round trips.
@@ -29,12 +33,14 @@ std::string Filtered(const std::string& properties) {
 
 TEST(ContentControls, OnlyKnownPropertiesComeBack) {
   const std::pair<std::string, std::string> cases[] = {
-      {"<w:alias w:val='A'/><w:tag w:val=''/><w:id w:val='7'/><w:text w:multiLine='1'/>", "alias[val=A] tag[val=] id[val=7] text"},
+      {"<w:alias w:val='A'/><w:tag w:val=''/><w:id w:val='7'/><w:text w:multiLine='1'/>",
+       "alias[val=A] tag[val=] id[val=7] text"},
       {"<w:picture/><w:group/><w:body/>", "picture"},
       {"<w:temporary w:val='0'/><w:showingPlcHdr w:val='on'/>", "showingPlcHdr"},
       {"<w:rPr><w:b w:val='on'/><w:rFonts w:asciiTheme='majorAscii' w:cstheme='x' w:hint='cs'/></w:rPr>",
        "rPr(b[val=true] rFonts[asciiTheme=majorAscii])"},
-      {"<w:rPr><w:rPrChange w:id='1'><w:rPr><w:i/><w:rPrChange/></w:rPr></w:rPrChange></w:rPr>", "rPr(rPrChange[id=1](rPr(i)))"},
+      {"<w:rPr><w:rPrChange w:id='1'><w:rPr><w:i/><w:rPrChange/></w:rPr></w:rPrChange></w:rPr>",
+       "rPr(rPrChange[id=1](rPr(i)))"},
   };
   for (const auto& [stored, written] : cases) EXPECT_EQ(Filtered(stored), written);
 }
@@ -45,25 +51,33 @@ TEST(ContentControls, ABindingOfWord2012KeepsItsAttributes) {
   EXPECT_EQ(Find(result.Body(), "sdt/sdtPr").Child(Ns::w15, El::dataBinding).Get(Ns::w, At::xpath), u"/a");
 }
 
+TEST(ContentControls, ABindingGetsTheAttributesThatTheSchemaRequires) {
+  EXPECT_EQ(Filtered("<w:dataBinding w:xpath='/a'/>"), "dataBinding[xpath=/a storeItemID=]");
+}
+
 TEST(ContentControls, EachComesBackAtItsLevelAroundItsText) {
   const std::string a = TextParagraph("a");
   const std::string b = TextParagraph("b");
   const std::string plain = TextParagraph("x");
   const std::pair<std::string, std::string> cases[] = {
-      {InParagraph(TextRun("x") + Tagged("t", TextRun("a") + TextRun("b", "<w:b/>")) + TextRun("x")), "p/sdt/sdtContent/r/t"},
+      {InParagraph(TextRun("x") + Tagged("t", TextRun("a") + TextRun("b", "<w:b/>")) + TextRun("x")),
+       "p/sdt/sdtContent/r/t"},
       {plain + Tagged("t", a + b) + plain, "sdt/sdtContent/p/r/t"},
       {plain + Tagged("t", a + b), "sdt/sdtContent/p/r/t"},
       {Tagged("t", Table(Row(Cell(a) + Cell(b)))) + plain, "sdt/sdtContent/tbl/tr/tc/p/r/t"},
-      {Table(Tagged("t", Row(Cell(a) + Cell(b))) + Row(Cell(plain) + Cell(plain))), "tbl/sdt/sdtContent/tr/tc/p/r/t"},
+      {Table(Tagged("t", Row(Cell(a) + Cell(b))) + Row(Cell(plain) + Cell(plain))),
+       "tbl/sdt/sdtContent/tr/tc/p/r/t"},
       {Table(Row(Cell(plain) + Tagged("t", Cell(a + b)))), "tbl/tr/sdt/sdtContent/tc/p/r/t"},
       {Table(Row(Cell(plain + Tagged("t", a + b)) + Cell(plain))), "tbl/tr/tc/sdt/sdtContent/p/r/t"},
   };
-  for (const auto& [body, path] : cases) EXPECT_THAT(Texts(RoundTrip(Body(body)).Body(), path), ElementsAre("a", "b")) << body;
+  for (const auto& [body, path] : cases)
+    EXPECT_THAT(Texts(RoundTrip(Body(body)).Body(), path), ElementsAre("a", "b")) << body;
 }
 
 TEST(ContentControls, OneWithoutPropertiesDoesNotStopTheNext) {
-  const Exported result = RoundTrip(Body("<w:sdt><w:sdtContent>" + TextParagraph("a") + "</w:sdtContent></w:sdt>" +
-                                         Tagged("next", TextParagraph("b")) + "<w:p/>"));
+  const Exported result =
+      RoundTrip(Body("<w:sdt><w:sdtContent>" + TextParagraph("a") + "</w:sdtContent></w:sdt>" +
+                     Tagged("next", TextParagraph("b")) + "<w:p/>"));
   EXPECT_THAT(Texts(result.Body(), "p/r/t"), ElementsAre("a"));
   EXPECT_THAT(Values(result.Body(), "sdt/sdtPr/tag"), ElementsAre("next"));
 }
@@ -78,8 +92,10 @@ TEST(ContentControls, OneThatSpansHostBlocksStaysOne) {
 
 TEST(FormControls, BecomeContentControlsAndNoFields) {
   const std::pair<std::string, std::string> cases[] = {
-      {"<w:dropDownList><w:listItem w:displayText='A&amp;B'/></w:dropDownList>", "dropDownList(listItem[displayText=A&B value=A&B])"},
-      {"<w:lock w:val='sdtLocked'/><w:date w:fullDate='2024-05-06T00:00:00Z'><w:dateFormat w:val='d.M.'/></w:date>",
+      {"<w:dropDownList><w:listItem w:displayText='A&amp;B'/></w:dropDownList>",
+       "dropDownList(listItem[displayText=A&B value=A&B])"},
+      {"<w:lock w:val='sdtLocked'/><w:date w:fullDate='2024-05-06T00:00:00Z'><w:dateFormat "
+       "w:val='d.M.'/></w:date>",
        "lock[val=sdtLocked] date[fullDate=2024-05-06T00:00:00Z](dateFormat[val=d.M.])"},
       {"<w:text/>", "richText"},
   };
@@ -95,17 +111,22 @@ TEST(FormFields, TheirPropertiesComeInTheSchemasOrder) {
   const struct {
     std::string keyword, source, written;
   } cases[] = {
-      {"FORMCHECKBOX", "<w:checkBox><w:sizeAuto/><w:checked/></w:checkBox>", "sizeAuto default[val=0] checked"},
-      {"FORMCHECKBOX", "<w:checkBox><w:size w:val='20'/><w:default w:val='1'/></w:checkBox>", "size[val=20] default[val=1]"},
-      {"FORMDROPDOWN", "<w:ddList><w:listEntry w:val='a'/><w:listEntry w:val='b'/><w:result w:val='1'/></w:ddList>",
+      {"FORMCHECKBOX", "<w:checkBox><w:sizeAuto/><w:checked/></w:checkBox>",
+       "sizeAuto default[val=0] checked"},
+      {"FORMCHECKBOX", "<w:checkBox><w:size w:val='20'/><w:default w:val='1'/></w:checkBox>",
+       "size[val=20] default[val=1]"},
+      {"FORMDROPDOWN",
+       "<w:ddList><w:listEntry w:val='a'/><w:listEntry w:val='b'/><w:result w:val='1'/></w:ddList>",
        "result[val=1] listEntry[val=a] listEntry[val=b]"},
-      {"FORMTEXT", "<w:textInput><w:format w:val='0'/><w:maxLength w:val='3'/><w:type w:val='number'/></w:textInput>",
+      {"FORMTEXT",
+       "<w:textInput><w:format w:val='0'/><w:maxLength w:val='3'/><w:type w:val='number'/></w:textInput>",
        "type[val=number] maxLength[val=3] format[val=0]"},
   };
   for (const auto& [keyword, source, written] : cases) {
-    const Exported result = RoundTrip(Body(InParagraph(
-        "<w:r><w:fldChar w:fldCharType='begin'><w:ffData>" + source + "</w:ffData></w:fldChar></w:r><w:r><w:instrText>" +
-        keyword + "</w:instrText></w:r><w:r><w:fldChar w:fldCharType='end'/></w:r>")));
+    const Exported result =
+        RoundTrip(Body(InParagraph("<w:r><w:fldChar w:fldCharType='begin'><w:ffData>" + source +
+                                   "</w:ffData></w:fldChar></w:r><w:r><w:instrText>" + keyword +
+                                   "</w:instrText></w:r><w:r><w:fldChar w:fldCharType='end'/></w:r>")));
     EXPECT_EQ(Outline(Find(result.Body(), "p/r/fldChar/ffData").LastChild()), written);
   }
 }
