@@ -78,7 +78,7 @@ TEST(ContentControls, OneWithoutPropertiesDoesNotStopTheNext) {
   const Exported result =
       RoundTrip(Body("<w:sdt><w:sdtContent>" + TextParagraph("a") + "</w:sdtContent></w:sdt>" +
                      Tagged("next", TextParagraph("b")) + "<w:p/>"));
-  EXPECT_THAT(Texts(result.Body(), "p/r/t"), ElementsAre("a"));
+  EXPECT_EQ(Content(result.Body()), "p(r(t'a')) sdt(sdtContent(p(r(t'b')))) p");
   EXPECT_THAT(Values(result.Body(), "sdt/sdtPr/tag"), ElementsAre("next"));
 }
 
@@ -111,8 +111,7 @@ TEST(FormFields, TheirPropertiesComeInTheSchemasOrder) {
   const struct {
     std::string keyword, source, written;
   } cases[] = {
-      {"FORMCHECKBOX", "<w:checkBox><w:sizeAuto/><w:checked/></w:checkBox>",
-       "sizeAuto default[val=0] checked"},
+      {"FORMCHECKBOX", "<w:checkBox><w:sizeAuto/><w:checked/></w:checkBox>", "sizeAuto default[val=1]"},
       {"FORMCHECKBOX", "<w:checkBox><w:size w:val='20'/><w:default w:val='1'/></w:checkBox>",
        "size[val=20] default[val=1]"},
       {"FORMDROPDOWN",
