@@ -28,8 +28,6 @@ struct ExportStyleEntry {
 
   bool IsParagraphStyle() const { return record->type == HostStyleType::kParagraph; }
   bool IsCharacterStyle() const { return record->type == HostStyleType::kCharacter; }
-  bool IsTocLevel() const { return builtin && IsBuiltinTocLevel(*builtin); }
-  bool IsTocHeading() const { return builtin == kBuiltinTocHeading; }
 };
 
 class ExportStyleTable {

@@ -18,14 +18,7 @@ enum class ContentLevel : uint8_t {
 /// Elements that mean nothing at a level are ignored, so property elements need not be filtered out.
 class ContentReader {
  public:
-  /// Reads every child of `parent`.
   virtual void ReadChildren(const Element& parent, ContentLevel level) = 0;
-
-  /// Each of these reads one child: of a cell or story, a table, a row, a paragraph.
-  virtual void ReadBlockContent(const Element& child) = 0;
-  virtual void ReadTableContent(const Element& child) = 0;
-  virtual void ReadRowContent(const Element& child) = 0;
-  virtual void ReadParagraphContent(const Element& child) = 0;
 
  protected:
   ~ContentReader() = default;

@@ -1,6 +1,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "import/engine/headers_footers.h"
 #include "import/parts/source_package.h"
@@ -46,7 +48,7 @@ class HeaderSlotReader {
     const Relationships relationships = package_.Reader().ReadPartRelationships(name);
     const std::optional<ParsedPart> part = package_.ParsePart(name);
     if (!part || !part->Root().Is(Ns::w, IsFooterSlot(slot_) ? El::ftr : El::hdr)) return nullptr;
-    return readStory_(part->Root(), {StoryKind::kHeaderFooter, &relationships, section, slot_});
+    return readStory_(part->Root(), {StoryKind::kHeaderFooter, &relationships, section});
   }
 
   HeaderSlot slot_;

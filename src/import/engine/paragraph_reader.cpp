@@ -92,7 +92,7 @@ void ParagraphReader::ReadParagraphMarkRunProperties(const Element& properties) 
   for (const Element& child : properties.Children()) {
     if (const std::optional<HostRevisionRecord> change = ReadPropertyRevision(child, document.authors)) {
       open_.markRevisions.OfKind(change->kind) = *change;
-      writer_.KeepParagraphMark();
+      open_.markIsRevised = true;
     }
   }
 }
@@ -146,13 +146,13 @@ bool ParagraphReader::IsDropped() {
 bool ParagraphReader::NeedsMarkBeforeSectionEnd() const {
   const CBlockBuilder& builder = writer_.Builder();
   const bool sectionIsEmpty = builder.Sections().back().first > builder.Length();
-  return sectionIsEmpty || !writer_.IsParagraphEmpty() || writer_.KeepsParagraphMark();
+  return sectionIsEmpty || !writer_.IsParagraphEmpty() || open_.markIsRevised;
 }
 
 /// The final NUL of a story is a paragraph to the host. In the main story it only ever stands for an empty
 /// one.
 bool ParagraphReader::CanShareStoryEnd(const Element& paragraph) const {
-  if (paragraph != finalParagraph_ || writer_.KeepsParagraphMark()) return false;
+  if (paragraph != finalParagraph_ || open_.markIsRevised) return false;
   if (open_.endsSection) return writer_.Builder().Length() == 0;
   return writer_.Place().kind != StoryKind::kMain || writer_.IsParagraphEmpty();
 }

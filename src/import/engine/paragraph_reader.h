@@ -29,6 +29,7 @@ class ParagraphReader {
     std::optional<HostParaNumbering> numbering;  // once the list level has been applied
     std::optional<CharFormat> markFormat;
     RunRevisions markRevisions;
+    bool markIsRevised = false;  // then the end of a section or story cannot stand for it
   };
 
   void LoadDefaultFormats();

@@ -23,7 +23,6 @@ struct StoryPlace {
   StoryKind kind = StoryKind::kMain;
   const Relationships* relationships = nullptr;  // of the part that holds the story
   size_t section = 0;                            // from 0; moves on while the main story is read
-  HeaderSlot slot = HeaderSlot::kHeader;         // of a header or footer
   int32_t textBoxWidth = 0;                      // twips, inside the insets
 };
 

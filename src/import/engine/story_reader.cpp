@@ -38,12 +38,12 @@ class StoryReader final : public ContentReader {
   }
 
   void ReadChildren(const Element& parent, ContentLevel level) override;
-  void ReadBlockContent(const Element& child) override;
-  void ReadTableContent(const Element& child) override;
-  void ReadRowContent(const Element& child) override;
-  void ReadParagraphContent(const Element& child) override;
 
  private:
+  void ReadBlockContent(const Element& child);
+  void ReadTableContent(const Element& child);
+  void ReadRowContent(const Element& child);
+  void ReadParagraphContent(const Element& child);
   void ReadParagraph(const Element& paragraph);
   void ReadRunLevelContent(const Element& child);
   void ReadMarkupOutsideParagraph(const Element& child, ContentLevel level);

@@ -113,7 +113,6 @@ void StoryWriter::AddRevisionRanges(uint32_t start) {
 
 void StoryWriter::BeginParagraph(uint32_t ordinal) {
   paragraphOrdinal_ = ordinal;
-  keepsParagraphMark_ = false;
   fields_->NoteParagraphStart();
 }
 

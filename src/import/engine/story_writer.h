@@ -77,9 +77,6 @@ class StoryWriter {
   // Paragraphs, sections and the story's end.
 
   void BeginParagraph(uint32_t ordinal);
-  /// The paragraph gets its own mark even where the end of its section or story could stand for one.
-  void KeepParagraphMark() { keepsParagraphMark_ = true; }
-  bool KeepsParagraphMark() const { return keepsParagraphMark_; }
   void EndParagraph();
   /// Leaves the paragraph open, for the story's final NUL to end it.
   void MakeParagraphFinal() { finalParagraphIsOpen_ = true; }
@@ -108,7 +105,6 @@ class StoryWriter {
   RunRevisions revisions_;
   HostParaFormatEx hostParagraph_;
   uint32_t paragraphOrdinal_ = 0;
-  bool keepsParagraphMark_ = false;
   bool finalParagraphIsOpen_ = false;
 };
 
