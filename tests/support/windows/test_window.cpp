@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <stdexcept>
 #include <utility>
 
 namespace nq::test {
@@ -20,8 +21,13 @@ TestWindow::TestWindow(Answer answer) : answer_(std::move(answer)) {
   type.lpfnWndProc = ForwardToAnswer;
   type.lpszClassName = L"TestWindow";
   RegisterClassW(&type);
-  const HWND window =
-      CreateWindowW(type.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  // Under Wine a fresh prefix may still be starting its desktop when the first windows are made.
+  HWND window = nullptr;
+  for (int attempt = 0; !window && attempt < 100; ++attempt) {
+    if (attempt > 0) Sleep(100);
+    window = CreateWindowW(type.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  }
+  if (!window) throw std::runtime_error("no message window could be made");
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&answer_));
   handle_ = window;
 }
