@@ -1,7 +1,7 @@
 #include "export/controls/property_rules.h"
 
-#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/border_styles.h"
 #include "core/numbers.h"
@@ -131,12 +131,13 @@ constexpr Rule kUntrackedRunProperties[] = {
     Word(El::w, kVal<NotEmpty>),
 };
 constexpr Rule kFormerRunProperties[] = {Word(El::rPr, {}, kUntrackedRunProperties)};
-constexpr auto kRunProperties = [] {
-  std::array<Rule, std::size(kUntrackedRunProperties) + 1> rules{
-      Word(El::rPrChange, kTrackedChange, kFormerRunProperties)};
-  std::copy(std::begin(kUntrackedRunProperties), std::end(kUntrackedRunProperties), rules.begin() + 1);
-  return rules;
-}();
+/// The untracked properties, and before them the change that records their former values.
+template <size_t... kIndex>
+constexpr std::array<Rule, sizeof...(kIndex) + 1> WithFormerProperties(std::index_sequence<kIndex...>) {
+  return {Word(El::rPrChange, kTrackedChange, kFormerRunProperties), kUntrackedRunProperties[kIndex]...};
+}
+constexpr auto kRunProperties =
+    WithFormerProperties(std::make_index_sequence<std::size(kUntrackedRunProperties)>());
 
 constexpr Attribute kCheckBoxState[] = {{At::font, AnyText}, {At::val, AnyText}};
 constexpr Rule kCheckBox[] = {Extension(Ns::w14, El::checked, kVal<Boolean>),
