@@ -49,6 +49,15 @@ TEST(TextBoxes, OneInAHeaderUsesTheHeadersRelationships) {
   EXPECT_EQ(ImportedBlock(frame.blocks.at(0)).RunOf(u"a").field.kind, HostFieldKind::kExternalLink);
 }
 
+TEST(TextBoxes, APageNumberInOneKeepsItsResult) {
+  const std::string page =
+      "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText>PAGE</w:instrText></w:r>"
+      "<w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:t>3</w:t></w:r>"
+      "<w:r><w:fldChar w:fldCharType='end'/></w:r>";
+  const Imported imported = Import(Body(TextBox("<w:p>" + page + TextRun(" of 7") + "</w:p>")));
+  EXPECT_EQ(ImportedBlock(FrameIn(imported.blocks.at(0)).blocks.at(0)).Text(), u"3 of 7");
+}
+
 TEST(TextBoxes, AnEmptyOneIsAFrameOnlyWhenItsShapeIsMeantForText) {
   EXPECT_EQ(Import(Body(TextBox("<w:p/>"))).blocks.at(0).anchoredObjects.size(), 1u);
   EXPECT_THAT(Import(Body(TextBox("<w:p/>", "v:oval"))).blocks.at(0).anchoredObjects, IsEmpty());

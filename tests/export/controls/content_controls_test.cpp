@@ -37,6 +37,8 @@ TEST(ContentControls, OnlyKnownPropertiesComeBack) {
        "alias[val=A] tag[val=] id[val=7] text"},
       {"<w:picture/><w:group/><w:body/>", "picture"},
       {"<w:temporary w:val='0'/><w:showingPlcHdr w:val='on'/>", "showingPlcHdr"},
+      {"<w:docPartObj><w:docPartGallery w:val='Cover'/><w:docPartUnique w:val='false'/></w:docPartObj>",
+       "docPartObj(docPartGallery[val=Cover])"},
       {"<w:rPr><w:b w:val='on'/><w:rFonts w:asciiTheme='majorAscii' w:cstheme='x' w:hint='cs'/></w:rPr>",
        "rPr(b[val=true] rFonts[asciiTheme=majorAscii])"},
       {"<w:rPr><w:rPrChange w:id='1'><w:rPr><w:i/><w:rPrChange/></w:rPr></w:rPrChange></w:rPr>",
@@ -75,11 +77,25 @@ TEST(ContentControls, EachComesBackAtItsLevelAroundItsText) {
 }
 
 TEST(ContentControls, OneWithoutPropertiesDoesNotStopTheNext) {
+  const std::string next =
+      Control("<w:alias w:val='A'/><w:tag w:val='next'/><w:id w:val='7'/><w:text w:multiLine='1'/>",
+              TextParagraph("b"));
+  const Exported once = RoundTrip(
+      Body("<w:sdt><w:sdtContent>" + TextParagraph("a") + "</w:sdtContent></w:sdt>" + next + "<w:p/>"));
+  const Exported twice = RoundTrip(once);
+  for (const Exported* result : {&once, &twice}) {
+    EXPECT_EQ(Content(result->Body()), "p(r(t'a')) sdt(sdtContent(p(r(t'b')))) p");
+    EXPECT_EQ(Outline(Find(result->Body(), "sdt/sdtPr")), "alias[val=A] tag[val=next] id[val=7] text");
+  }
+}
+
+TEST(ContentControls, OneOfTheStrictVocabularyComesBackInTheTransitional) {
+  const std::string strict = "xmlns:s='http://purl.oclc.org/ooxml/wordprocessingml/main'";
   const Exported result =
-      RoundTrip(Body("<w:sdt><w:sdtContent>" + TextParagraph("a") + "</w:sdtContent></w:sdt>" +
-                     Tagged("next", TextParagraph("b")) + "<w:p/>"));
-  EXPECT_EQ(Content(result.Body()), "p(r(t'a')) sdt(sdtContent(p(r(t'b')))) p");
-  EXPECT_THAT(Values(result.Body(), "sdt/sdtPr/tag"), ElementsAre("next"));
+      RoundTrip(Body("<s:sdt " + strict + "><s:sdtPr><s:tag s:val='t' val='u'/></s:sdtPr><s:sdtContent>" +
+                     TextParagraph("a") + "</s:sdtContent></s:sdt><w:p/>"));
+  EXPECT_EQ(Outline(Find(result.Body(), "sdt/sdtPr")), "tag[val=u]");
+  EXPECT_THAT(Texts(result.Body(), "sdt/sdtContent/p/r/t"), ElementsAre("a"));
 }
 
 TEST(ContentControls, OneThatSpansHostBlocksStaysOne) {

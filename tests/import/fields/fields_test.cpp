@@ -71,6 +71,11 @@ TEST(Fields, ACellOfOneFormulaBecomesAFormulaCell) {
       Import(Body("<w:tbl><w:tr><w:tc>" + InParagraph(Field(R"(= SUM(ABOVE) \# "0.00")", "3.00")) +
                   "</w:tc></w:tr></w:tbl><w:p/>"));
   EXPECT_EQ(imported.Text(), u"\n");
+  const ImportedBlock story = imported.MainStory();
+  const HostCellRecord& cell = story.tables.at(0).cells.at(0);
+  EXPECT_EQ(cell.type, HostCellType::kFormula);
+  EXPECT_EQ(story.strings.Get(cell.formula), u"SUM(ABOVE)");
+  EXPECT_EQ(story.strings.Get(cell.numberFormat), u"0.00");
   const Exported exported = Export(imported);
   EXPECT_THAT(Outline(Find(exported.Body(), "tcPr")),
               testing::AllOf(testing::HasSubstr("SUM(ABOVE)"), testing::HasSubstr("0.00")));

@@ -50,6 +50,7 @@ TEST(FormFields, EachBecomesAControlWithOneResult) {
       {"FORMDROPDOWN", DropDown(""), "", "({a})\n"},
       {"FORMDROPDOWN", DropDown("<w:result w:val='-1'/>"), "", "({\2})\n"},
       {"FORMDROPDOWN", DropDown("<w:default w:val='3'/>"), "", "({\2})\n"},
+      {"FORMDROPDOWN", "<w:ddList><w:result w:val='0'/></w:ddList>", "", "({\2})\n"},
   };
   for (const auto& [keyword, data, result, expected] : cases) {
     EXPECT_EQ(MarkedText(ImportFormField(keyword, data, result).MainStory()), expected) << keyword << data;
