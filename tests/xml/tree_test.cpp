@@ -26,14 +26,19 @@ TEST(XmlWriter, IndentsElementsButNeverTextOrVerbatimContent) {
   const CDoxDomTree tree(Ns::w, El::p);
   tree.Root().AddWord(El::r).AddWord(El::t).SetText(u" a ");
   tree.Root().AddWord(El::drawing).SetVerbatim().AddWord(El::pict).AddWord(El::br);
-  EXPECT_EQ(Written(tree), "<w:p xmlns:w=\"" + kWordUri + "\">\n\t<w:r>\n\t\t<w:t> a </w:t>\n\t</w:r>"
-                           "\n\t<w:drawing><w:pict><w:br/></w:pict></w:drawing>\n</w:p>");
+  EXPECT_EQ(Written(tree), "<w:p xmlns:w=\"" + kWordUri +
+                               "\">\n\t<w:r>\n\t\t<w:t> a </w:t>\n\t</w:r>"
+                               "\n\t<w:drawing><w:pict><w:br/></w:pict></w:drawing>\n</w:p>");
 }
 
 TEST(XmlWriter, DeclaresEachNamespaceOnceWhereItIsNeeded) {
   const CDoxDomTree tree(Ns::w, El::p);
   tree.Root().Declare({Ns::w, Ns::r}).Set(Ns::xml, At::space, "preserve");
-  tree.Root().AddElement(Ns::a, El::blip).Set(Ns::r, At::embed, 1).Set(Ns::o, At::title, 2).AddElement(El::ext);
+  tree.Root()
+      .AddElement(Ns::a, El::blip)
+      .Set(Ns::r, At::embed, 1)
+      .Set(Ns::o, At::title, 2)
+      .AddElement(El::ext);
   tree.Root().AddElement(Ns::a, El::blip);
   tree.Root().AddElement(Ns::relationships, El::Relationships).AddElement(El::Relationship);
 
@@ -43,15 +48,20 @@ TEST(XmlWriter, DeclaresEachNamespaceOnceWhereItIsNeeded) {
     for (size_t at = xml.find(part); at != xml.npos; at = xml.find(part, at + 1)) ++found;
     return found;
   };
-  EXPECT_THAT((std::vector{count("xmlns:w="), count("xmlns:r="), count("xmlns:a="), count("xmlns:o="), count("xmlns="), count("xmlns:xml")}),
+  EXPECT_THAT((std::vector{count("xmlns:w="), count("xmlns:r="), count("xmlns:a="), count("xmlns:o="),
+                           count("xmlns="), count("xmlns:xml")}),
               testing::ElementsAre(1, 1, 2, 1, 1, 0));
-  EXPECT_EQ(CDoxDomTree::Parse(tree.Serialize()).Root().LastChild().FirstChild().Namespace(), Ns::relationships);
+  EXPECT_EQ(CDoxDomTree::Parse(tree.Serialize()).Root().LastChild().FirstChild().Namespace(),
+            Ns::relationships);
 }
 
 TEST(XmlWriter, TextReadsBackEqualExceptWhatXmlCannotCarry) {
   const std::u16string kept = u"<&>\"'\t\n\r ]]> \u00E9\U0001F600";
   const CDoxDomTree tree(Ns::w, El::t);
-  const std::u16string given = kept + u"\x01\xFFFE\xFFFF" u"a\xD800" u"b\xDC00";
+  const std::u16string given = kept +
+                               u"\x01\xFFFE\xFFFF"
+                               u"a\xD800"
+                               u"b\xDC00";
   tree.Root().SetWord(At::val, 1).SetWord(At::id, -2).SetWord(At::val, given).SetText(given);
 
   const CDoxDomTree read = CDoxDomTree::Parse(tree.Serialize());
@@ -70,7 +80,8 @@ TEST(XmlWriter, SurvivesAnyDepth) {
 TEST(XmlTree, RemovingAnyChildLeavesTheOthersInOrder) {
   for (int removed = 0; removed < 3; ++removed) {
     const CDoxDomTree tree(Ns::w, El::p);
-    std::vector<xml::Node> children = {tree.Root().AddWord(El::b), tree.Root().AddWord(El::i), tree.Root().AddWord(El::u)};
+    std::vector<xml::Node> children = {tree.Root().AddWord(El::b), tree.Root().AddWord(El::i),
+                                       tree.Root().AddWord(El::u)};
     EXPECT_TRUE(children[removed].RemoveEmptyElement());
     children.erase(children.begin() + removed);
     children.push_back(tree.Root().AddWord(El::r));
@@ -82,8 +93,9 @@ TEST(XmlTree, RemovingAnyChildLeavesTheOthersInOrder) {
 }
 
 TEST(XmlReader, NamesFollowTheDeclarationsInScope) {
-  const CDoxDomTree tree = CDoxDomTree::Parse(AsBytes(
-      "<x:p x:val='1' val='2' xmlns:x='" + kWordUri + "'><x:p xmlns:x='urn:other'/><x:p/><p xmlns='" + kWordUri + "'/></x:p>"));
+  const CDoxDomTree tree =
+      CDoxDomTree::Parse(AsBytes("<x:p x:val='1' val='2' xmlns:x='" + kWordUri +
+                                 "'><x:p xmlns:x='urn:other'/><x:p/><p xmlns='" + kWordUri + "'/></x:p>"));
   EXPECT_EQ(tree.Root().Get(Ns::w, At::val), u"1");
   EXPECT_EQ(tree.Root().Get(At::val), u"2");
   std::vector<Ns> namespaces;
@@ -93,13 +105,25 @@ TEST(XmlReader, NamesFollowTheDeclarationsInScope) {
 
 TEST(XmlReader, ReadsUtf16AndKeepsUnknownNamesAndMixedText) {
   const std::u16string stored = u"<q:z xmlns:q=\"urn:q\" q:k=\"\u00E9\">a<y>b</y>c</q:z>";
-  EXPECT_EQ(xml::ToXmlText(CDoxDomTree::ParseStored(u"<?xml version='1.0' encoding='UTF-8'?>" + stored)->Root()), stored);
+  EXPECT_EQ(
+      xml::ToXmlText(CDoxDomTree::ParseStored(u"<?xml version='1.0' encoding='UTF-8'?>" + stored)->Root()),
+      stored);
   EXPECT_EQ(CDoxDomTree::Parse(AsBytes(u"\uFEFF" + stored)).Root().Text(), u"abc");
 }
 
+TEST(XmlReader, AnElementHasOnlyElementsForChildren) {
+  const std::optional<CDoxDomTree> tree =
+      CDoxDomTree::ParseStored(u"<a>\n  <!-- note --><b/>\n  <?pi x?>text<c><!-- inner --></c>\n</a>");
+  std::vector<std::string_view> names;
+  for (const xml::Node child : tree->Root().Children()) names.push_back(child.LocalName());
+  EXPECT_THAT(names, testing::ElementsAre("b", "c"));
+  EXPECT_EQ(tree->Root().LastChild().Text(), u"");
+}
+
 TEST(XmlReader, RefusesWhatIsMalformedOrUnbounded) {
-  for (const std::string& xml : std::vector<std::string>{"", "<a>", "<a/><b/>", "<x:a/>", "<a x:b='1'/>", "<a xmlns:x=''/>",
-                                "<a:b:c xmlns:a='u'/>", "<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>", Nested(xml::kMaxDepth + 1)}) {
+  for (const std::string& xml : std::vector<std::string>{
+           "", "<a>", "<a/><b/>", "<x:a/>", "<a x:b='1'/>", "<a xmlns:x=''/>", "<a:b:c xmlns:a='u'/>",
+           "<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>", Nested(xml::kMaxDepth + 1)}) {
     EXPECT_EQ(test::ErrorOf([&] { CDoxDomTree::Parse(AsBytes(xml)); }), ErrorCode::kCorrupt) << xml;
   }
   EXPECT_EQ(test::ErrorOf([&] { CDoxDomTree::Parse(AsBytes(Nested(xml::kMaxDepth))); }), std::nullopt);
