@@ -117,6 +117,7 @@ TEST(FormControls, BecomeContentControlsAndNoFields) {
   };
   for (const auto& [source, written] : cases) {
     const Exported result = RoundTrip(Body(InParagraph(Control(source, TextRun("A&amp;B")))), kFormControls);
+    EXPECT_EQ(FindAll(result.Body(), "p/sdt").size(), 1u);
     EXPECT_EQ(Outline(Find(result.Body(), "p/sdt/sdtPr")), "id[val=1] " + written);
     EXPECT_THAT(Texts(result.Body(), "p/sdt/sdtContent/r/t"), ElementsAre("A&B"));
     EXPECT_THAT(FindAll(result.Body(), "p/r/fldChar"), IsEmpty());
