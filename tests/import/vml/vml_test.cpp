@@ -152,6 +152,27 @@ TEST(Ole, EmbeddingBecomesAnItemWithItsPreviewInside) {
   }
 }
 
+TEST(Ole, PairingKeepsToItsKindOfIdAndALostPreviewLeavesTheItemWhole) {
+  // The first name in the pool has id 1, the same number as the drawing's shape id.
+  const Imported unpaired =
+      ImportOle("<w:object>" + VmlPicture() +
+                    "<w:objectEmbed w:drawAspect='content' w:shapeId='1' r:id='ole'/></w:object>",
+                Embedding());
+  EXPECT_EQ(unpaired.MainStory().objects.at(0).header.kind, HostObjectKind::kPicture);
+
+  const std::string lostPreview =
+      "<v:shape id='s1' style='" + kSize + "'><v:imagedata r:id='lost'/></v:shape>";
+  const Imported document =
+      Import(WithRun("<w:object>" + lostPreview + OleObject() + "</w:object>")
+                 .Entry("word/ole.bin", AsChars(Embedding()))
+                 .Override("word/ole.bin", "application/vnd.openxmlformats-officedocument.oleObject")
+                 .Relationship("ole", "oleObject", "ole.bin")
+                 .Relationship("lost", "image", "media/lost.wmf"));
+  const HostObject object = document.MainStory().objects.at(0);
+  EXPECT_EQ(object.header.kind, HostObjectKind::kOle);
+  EXPECT_EQ(object.PayloadSize(), HostOleItem::Read(object.payload.View()).value().storage.size() + 58);
+}
+
 TEST(Ole, UnusableEmbeddingLeavesThePreview) {
   const std::string object = "<w:object>" + VmlPicture() + OleObject() + "</w:object>";
   const Bytes embedding = Embedding();
