@@ -52,6 +52,11 @@ TEST(ObjectRoundTrip, ALinkedPictureStaysALink) {
                                           .ExternalLink("link", "image", "C:\\pics\\a.png"));
   EXPECT_THAT(Values(exported.Root("word/_rels/document.xml.rels"), "Relationship", "Target"),
               ::testing::Contains("file:///C:\\pics\\a.png"));
+  EXPECT_THAT(Values(exported.Root("word/_rels/document.xml.rels"), "Relationship", "TargetMode"),
+              ::testing::Contains("External"));
+  EXPECT_THAT(Values(exported.Body(), "pic/nvPicPr/cNvPr", "name"),
+              ElementsAre(::testing::EndsWith("a.png")));
+  EXPECT_FALSE(exported.Has("word/media/image0001.png"));
 }
 
 TEST(ObjectRoundTrip, FloatingPicturesKeepTheirSideOfTheTextAndTheirOrder) {
@@ -62,6 +67,8 @@ TEST(ObjectRoundTrip, FloatingPicturesKeepTheirSideOfTheTextAndTheirOrder) {
   EXPECT_THAT(Values(exported.Body(), "anchor", "relativeHeight"),
               ElementsAre("251661311", "251660287", "251659263"));
   EXPECT_NEAR(std::stoi(Texts(exported.Body(), "posOffset").at(0)), -635000, 635);
+  EXPECT_THAT(Values(exported.Body(), "anchor/wrapSquare", "wrapText"),
+              ElementsAre("bothSides", "bothSides", "bothSides"));
 }
 
 TEST(ObjectRoundTrip, APictureInALaterBlockReturnsToItsOwnParagraph) {
