@@ -83,6 +83,16 @@ TEST(Export, TheArchiveIsPlainAndItsEntriesAreSorted) {
     names.emplace_back(AsChars(in.Take(nameLength)));
     in.Skip(packedSize);
   }
+  for (in = in.At(in.Position() - 4); AsChars(in.Take(4)) == "PK\1\2";) {
+    // Made by, version, flags, method, time and date.
+    EXPECT_THAT((in.Read<std::array<uint16_t, 6>>()), ElementsAre(20, 20, 0, 8, 0, 0));
+    in.Skip(3 * sizeof(uint32_t));
+    // Name, extra field, comment, disk and internal attributes, then the external ones.
+    const auto [nameLength, extraLength, commentLength, disk, internal] = in.Read<std::array<uint16_t, 5>>();
+    EXPECT_EQ(extraLength + commentLength + disk + internal, 0);
+    EXPECT_EQ(in.U32(), 0x20u);
+    in.Skip(sizeof(uint32_t) + nameLength);
+  }
   EXPECT_THAT(names, ElementsAre("[Content_Types].xml", "_rels/.rels", "word/_rels/document.xml.rels",
                                  "word/document.xml", "word/fontTable.xml", "word/settings.xml"));
   EXPECT_EQ(FindAll(exported.Root("[Content_Types].xml"), "Default").size(), 16u);
