@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto form : {nq::UriForm::kResource, nq::UriForm::kFolder, nq::UriForm::kContainingFolder}) {
     const nq::Uri base = nq::ParseUri(location, form);
     if (base.pathStart + base.pathLength > base.mainEnd || base.mainEnd > base.text.size()) std::abort();
+    if (base.hostStart + base.portLength > base.authorityLength) std::abort();
     nq::ToHostPath(base);
     nq::ResolveUri(link, base);
   }

@@ -1,6 +1,7 @@
 #include "package/uri.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -127,6 +128,34 @@ void LocateAuthorityAndPath(Uri& uri) {
   }
 }
 
+/// Where the host begins after any user information, and where the port stands.
+void LocateHostAndPort(Uri& uri) {
+  const std::u16string_view authority = uri.Authority();
+  const size_t userEnd = authority.find(u'@');
+  uri.hostStart = userEnd == kNotFound ? 0 : userEnd + 1;
+  const size_t colon = authority.find(u':', uri.hostStart);
+  if (colon == kNotFound) return;
+  uri.portLength = authority.size() - colon;
+  uint64_t port = 0;
+  for (const char16_t c : authority.substr(colon + 1)) {
+    if (!IsAsciiDigit(c)) break;
+    port = std::min<uint64_t>(port * 10 + (c - u'0'), std::numeric_limits<uint32_t>::max());
+  }
+  uri.port = static_cast<uint32_t>(port);
+}
+
+void DescribeCharacters(Uri& uri) {
+  const std::u16string_view text = uri.text;
+  for (size_t i = 0; i < text.size(); ++i) {
+    uri.hasBlankOrControl |= text[i] <= u' ';
+    uri.hasNonAscii |= text[i] >= 0x7F;
+    if (text[i] != u'%') continue;
+    const bool escapes = i + 2 < text.size() && HexDigitValue(text[i + 1]) && HexDigitValue(text[i + 2]);
+    uri.hasEscape |= escapes;
+    uri.hasBadEscape |= !escapes;
+  }
+}
+
 /// Parses a text that is no Windows path and returns its query.
 std::u16string ParseGenericUri(Uri& uri, UriForm form) {
   const size_t schemeLength = SchemeLength(uri.text);
@@ -142,6 +171,7 @@ std::u16string ParseGenericUri(Uri& uri, UriForm form) {
   if (isFile) NormalizeFileUri(uri);
   std::u16string query = CutTail(uri.text, u'?');
   LocateAuthorityAndPath(uri);
+  if (!isFile && uri.kind == UriKind::kAbsolute && uri.authorityLength != 0) LocateHostAndPort(uri);
   return query;
 }
 
@@ -202,6 +232,7 @@ Uri ParseUri(std::u16string_view text, UriForm form) {
   }
   uri.mainEnd = uri.text.size();
   uri.text += tail;
+  DescribeCharacters(uri);
   return uri;
 }
 

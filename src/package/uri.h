@@ -32,9 +32,16 @@ struct UriParts {
   size_t schemeLength = 0;    // 1 for a drive letter
   size_t authorityStart = 0;  // after "//"
   size_t authorityLength = 0;
+  size_t hostStart = 0;   // within the authority, after the "@" that ends the user information
+  size_t portLength = 0;  // from the ":" of the port to the end of the authority
+  uint32_t port = 0;
   size_t pathStart = 0;  // after the "/" that opens the path
   size_t pathLength = 0;
   size_t mainEnd = 0;  // where query and fragment begin
+  bool hasBlankOrControl = false;
+  bool hasNonAscii = false;   // 0x7F and above
+  bool hasEscape = false;     // "%" and two hexadecimal digits
+  bool hasBadEscape = false;  // "%" without them
 };
 
 /// A text in normal form: forward slashes, a root slash after a drive letter, and "file:///" before the drive

@@ -41,6 +41,34 @@ TEST(Uri, TextsGetOneNormalForm) {
   }
 }
 
+TEST(Uri, HostPortAndCharactersAreDescribed) {
+  const struct {
+    std::u16string_view text;
+    size_t hostStart, portLength;
+    uint32_t port;
+    std::string_view characters;  // blank or control, non-ASCII, escape, bad escape
+  } cases[] = {
+      {u"HTTP://Host:8080/a?q#f", 0, 5, 8080, "...."},
+      {u"http://me:pw@h:99x/", 6, 4, 99, "...."},
+      {u"http://h:99999999999", 0, 12, 0xFFFFFFFF, "...."},
+      {u"file://h:80/a", 0, 0, 0, "...."},
+      {u"//h:80/a b", 0, 0, 0, "b..."},
+      {u"a\u00E9%41", 0, 0, 0, ".ne."},
+      {u"a\x7F%zz%4", 0, 0, 0, ".n.x"},
+      {u"\\\\?\\C:\\\x01", 0, 0, 0, "b..."},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(ToUtf8(row.text));
+    const Uri uri = ParseUri(row.text);
+    EXPECT_EQ(uri.hostStart, row.hostStart);
+    EXPECT_EQ(uri.portLength, row.portLength);
+    EXPECT_EQ(uri.port, row.port);
+    const std::string characters = {uri.hasBlankOrControl ? 'b' : '.', uri.hasNonAscii ? 'n' : '.',
+                                    uri.hasEscape ? 'e' : '.', uri.hasBadEscape ? 'x' : '.'};
+    EXPECT_EQ(characters, row.characters);
+  }
+}
+
 TEST(Uri, LocationsEndInAFolder) {
   EXPECT_EQ(ParseUri(u"http://h/dir/file.htm?q#f", UriForm::kContainingFolder).text, u"http://h/dir/");
   EXPECT_EQ(ParseUri(u"http://h/dir/file.htm", UriForm::kFolder).text, u"http://h/dir/file.htm/");
@@ -67,6 +95,7 @@ TEST(Uri, LinksResolveAgainstTheDocumentFolder) {
       {u"http://h", u"a?q", "http://h/a?q"},
       {u"https://h/dir", u"//other/a", "https://other/a"},
       {u"", u"http://h/%zz%41%00%4", "http://h/%zzA%00%4"},
+      {u"", u"http://h/%C3%A9", "http://h/\u00C3\u00A9"},
   };
   for (const auto& row : cases) {
     EXPECT_EQ(ToUtf8(ResolveUri(row.link, ParseUri(row.base, UriForm::kFolder))), row.resolved);
