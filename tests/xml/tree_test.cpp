@@ -90,6 +90,10 @@ TEST(XmlTree, RemovingAnyChildLeavesTheOthersInOrder) {
     EXPECT_EQ(children[1].NextSibling(), children[2]);
     EXPECT_FALSE(tree.Root().RemoveEmptyElement());
   }
+  // Only child elements keep an element; its attributes and its text go with it.
+  const CDoxDomTree tree(Ns::w, El::p);
+  EXPECT_TRUE(tree.Root().AddWord(El::t).SetWord(At::val, 1).SetText(u"x").RemoveEmptyElement());
+  EXPECT_FALSE(tree.Root().FirstChild());
 }
 
 TEST(XmlReader, NamesFollowTheDeclarationsInScope) {
