@@ -28,6 +28,7 @@ void ZipWriter::AddPart(std::u16string_view name, ByteView content) {
 }
 
 size_t ZipWriter::GetArchiveSize() const {
+  if (entries_.empty()) ThrowError(ErrorCode::kFailure);
   uint64_t size = zip::EndRecord::kSize;
   for (const auto& [name, entry] : entries_) {
     size += zip::LocalHeader::kSize + zip::CentralRecord::kSize + 2 * name.size() + entry.data.size();

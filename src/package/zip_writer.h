@@ -19,7 +19,7 @@ class ZipWriter {
   /// One leading "/" is dropped. An empty or repeated name fails, and so does an entry that ZIP cannot hold.
   void AddPart(std::u16string_view name, ByteView content);
 
-  /// Fails for an archive beyond the 4 GiB that its records can address.
+  /// Fails for an archive without entries, and for one beyond the 4 GiB that its records can address.
   size_t GetArchiveSize() const;
 
   Bytes Save() const;

@@ -79,13 +79,14 @@ TEST(Zip, WrittenEntriesAreSortedAndReadBack) {
   EXPECT_EQ(ContentOf(archive, u"_RELS/.rels"), "(missing)");
 }
 
-TEST(Zip, MoreEntriesThanTheEndRecordCanCountFail) {
+TEST(Zip, AnArchiveOfNoneOrMoreEntriesThanTheEndRecordCanCountFails) {
   ZipWriter writer;
   for (char32_t i = 0; i <= 0xFFFF; ++i) {
     writer.AddPart(
         std::u16string{static_cast<char16_t>(u'0' + i / 256), static_cast<char16_t>(u'0' + i % 256)}, {});
   }
   EXPECT_EQ(test::ErrorOf([&] { writer.Save(); }), ErrorCode::kFailure);
+  EXPECT_EQ(test::ErrorOf([] { ZipWriter().Save(); }), ErrorCode::kFailure);
 }
 
 TEST(Zip, ReadsWhatOtherWritersMake) {
