@@ -103,6 +103,16 @@ TEST(Zip, ReadsWhatOtherWritersMake) {
   EXPECT_EQ(ContentOf(Archive({streamed})), kContent);
 
   EXPECT_EQ(ContentOf(Archive({RawEntry("first"), RawEntry("second")})), "first");
+
+  Bytes renamed = Archive({RawEntry()});
+  renamed[renamed.size() - zip::EndRecord::kSize - 1] = 'b';  // the central record's name
+  EXPECT_EQ(ContentOf(renamed, u"a"), kContent);
+
+  // A signature record in place of the second central record ends the directory.
+  Bytes withSignature = Archive({RawEntry("first"), RawEntry("second")});
+  const size_t second = withSignature.size() - zip::EndRecord::kSize - zip::CentralRecord::kSize - 1;
+  ByteWriter(withSignature).Patch(second, zip::kDigitalSignature);
+  EXPECT_EQ(ContentOf(withSignature), "first");
   EXPECT_EQ(ContentOf(Archive({RawEntry("")})), "");
 
   Bytes padded = Archive({RawEntry()});
