@@ -43,7 +43,7 @@ Parts Inflate(const CGlobalBlock& package) {
   const nq::LockedBlock bytes(package.Handle());
   const nq::ZipPackage archive = nq::ZipPackage::Open(bytes.View()).value();
   Parts parts;
-  for (const auto& [name, part] : archive.entries()) parts.emplace(name, part.GetData());
+  for (const auto& [name, part] : archive.Entries()) parts.emplace(name, part.GetData());
   return parts;
 }
 

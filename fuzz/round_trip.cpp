@@ -33,7 +33,7 @@ uint16_t ExportAndCheck(QV_Block document, const QV_Parameters* parameters) {
   const LockedBlock bytes(handle);
   const std::optional<ZipPackage> archive = ZipPackage::Open(bytes.View());
   Require(archive.has_value(), "the package is a ZIP archive");
-  for (const auto& [name, part] : archive->entries()) {
+  for (const auto& [name, part] : archive->Entries()) {
     if (IsOwnXmlPart(name)) CDoxDomTree::Parse(part.GetData());
   }
   return result;

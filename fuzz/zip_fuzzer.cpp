@@ -6,7 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto zip = nq::ZipPackage::Open({data, size});
   if (!zip) return 0;
-  for (const auto& [name, part] : zip->entries()) {
+  for (const auto& [name, part] : zip->Entries()) {
     const auto content = part.TryGetData();
     if (content && content->size() != part.size()) std::abort();
   }

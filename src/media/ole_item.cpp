@@ -35,7 +35,7 @@ std::optional<Bytes> PreviewAsMetafile(const OlePreview& preview) {
 std::optional<std::vector<StorageItem>> ReadAllItems(const CompoundFile& file, size_t fileSize) {
   std::vector<StorageItem> items;
   size_t totalSize = 0;
-  for (const StorageEntry& entry : file.entries()) {
+  for (const StorageEntry& entry : file.Entries()) {
     std::optional<Bytes> content = entry.isStream ? file.ReadStream(items.size()) : Bytes();
     if (!content || (totalSize += content->size()) > fileSize) return std::nullopt;
     items.push_back({entry, *std::move(content)});
@@ -45,7 +45,7 @@ std::optional<std::vector<StorageItem>> ReadAllItems(const CompoundFile& file, s
 
 /// The cache's streams in the order of their numbers.
 std::vector<size_t> FindPresentationStreams(const CompoundFile& file) {
-  const std::vector<StorageEntry>& entries = file.entries();
+  const std::vector<StorageEntry>& entries = file.Entries();
   std::vector<size_t> streams;
   for (size_t i = 0; i < entries.size(); ++i) {
     const bool isRootStream = entries[i].isStream && entries[i].parent == StorageEntry::kRoot;
@@ -98,7 +98,7 @@ std::optional<Bytes> MakeOleItem(Bytes embedding, const OlePreview& preview) {
 std::optional<OleItemInfo> ReadOleItem(ByteView item) {
   const std::optional<CompoundFile> file = CompoundFile::Open(item);
   if (!file) return std::nullopt;
-  OleItemInfo info = {platform::FindProgId(file->classId()), ReadCachedPreview(*file)};
+  OleItemInfo info = {platform::FindProgId(file->RootClassId()), ReadCachedPreview(*file)};
   if (info.progId.empty())
     info.progId = ReadCompObjProgId(file->ReadStream(kCompObjStream).value_or(Bytes()));
   return info;

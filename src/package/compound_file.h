@@ -40,8 +40,8 @@ class CompoundFile {
   /// result.
   static std::optional<CompoundFile> Open(ByteView bytes);
 
-  const std::vector<StorageEntry>& entries() const { return entries_; }
-  const ClassId& classId() const { return entries_[StorageEntry::kRoot].classId; }
+  const std::vector<StorageEntry>& Entries() const { return entries_; }
+  const ClassId& RootClassId() const { return entries_[StorageEntry::kRoot].classId; }
 
   /// The index of the root storage's stream of this name, in any case.
   std::optional<size_t> FindStream(std::u16string_view name) const;

@@ -16,7 +16,7 @@ constexpr ClassId kWordDocumentClass = {0x9B, 0x4C, 0x75, 0xF4, 0xF5, 0x64, 0x40
 
 Bytes ReadPackageFromStorage(ByteView bytes) {
   const std::optional<CompoundFile> file = CompoundFile::Open(bytes);
-  if (!file || file->classId() != kWordDocumentClass) ThrowError(ErrorCode::kInvalidInput);
+  if (!file || file->RootClassId() != kWordDocumentClass) ThrowError(ErrorCode::kInvalidInput);
   const std::optional<size_t> stream = file->FindStream(u"Package");
   if (!stream) ThrowError(ErrorCode::kInvalidInput);
   std::optional<Bytes> package = file->ReadStream(*stream);

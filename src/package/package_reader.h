@@ -23,8 +23,8 @@ class PackageReader {
   /// Also finds entries whose writer used backslashes. Null when there is no such part.
   const Part* OpenPartByName(std::u16string_view name) const;
 
-  const ContentTypes& contentTypes() const { return contentTypes_; }
-  const Relationships& packageRelationships() const { return packageRelationships_; }
+  const ContentTypes& GetContentTypes() const { return contentTypes_; }
+  const Relationships& PackageRelationships() const { return packageRelationships_; }
 
   /// Empty for a part without a relationship part.
   Relationships ReadPartRelationships(std::u16string_view partName) const;

@@ -16,8 +16,8 @@ class PackageUri {
   /// A path or URL. A drive path gets "file:///" in front, and "server/page" gets "http://".
   static PackageUri External(std::u16string_view link);
 
-  const std::u16string& fullPath() const { return fullPath_; }
-  bool isExternal() const { return isExternal_; }
+  const std::u16string& FullPath() const { return fullPath_; }
+  bool IsExternal() const { return isExternal_; }
 
   /// Up to and including the last "/".
   std::u16string_view Folder() const;

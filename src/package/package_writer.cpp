@@ -43,8 +43,8 @@ bool IsBinaryPartType(ContentType type) {
 
 /// A part in or below the source's folder is named from there; any other keeps its absolute name.
 std::u16string MakeRelationshipTarget(const PackageUri& source, const PackageUri& target) {
-  std::u16string_view path = target.fullPath();
-  if (!target.isExternal() && path.starts_with(source.Folder())) path.remove_prefix(source.Folder().size());
+  std::u16string_view path = target.FullPath();
+  if (!target.IsExternal() && path.starts_with(source.Folder())) path.remove_prefix(source.Folder().size());
   if (path.empty()) ThrowError(ErrorCode::kFailure);
   return ReplaceAllText(path, u" ", u"%20");
 }
@@ -71,7 +71,7 @@ void CDoxPackagePart::Finish() {
   if (!tree_) return;
   const Bytes content = tree_->Serialize();
   tree_.reset();
-  zip_.AddPart(uri_.fullPath(), content);
+  zip_.AddPart(uri_.FullPath(), content);
 }
 
 uint32_t CDoxPackagePart::AddRelation(const PackageUri& target, RelationshipType type, uint32_t number) {
@@ -111,7 +111,7 @@ ZipWriter CDoxPackage::Save() {
   if (parts_.empty() || relations_.empty()) ThrowError(ErrorCode::kFailure);
   for (CDoxPackagePart& part : parts_) {
     part.Finish();
-    if (!part.relations().empty()) WriteRelationshipPart(part.uri(), part.relations());
+    if (!part.Relations().empty()) WriteRelationshipPart(part.Uri(), part.Relations());
   }
   WriteRelationshipPart(PackageUri(u"/"), relations_);
   WriteContentTypes();
@@ -148,7 +148,7 @@ void CDoxPackage::WriteRelationshipPart(const PackageUri& source,
     element.Set(At::Id, FormatRelationshipId(relation.number));
     element.Set(At::Type, RelationshipTypeUri(relation.type));
     element.Set(At::Target, MakeRelationshipTarget(source, relation.target));
-    if (relation.target.isExternal()) element.Set(At::TargetMode, u"External");
+    if (relation.target.IsExternal()) element.Set(At::TargetMode, u"External");
   }
   zip_.AddPart(Concat(source.Folder(), u"_rels/", source.FileName(), u".rels"), tree.Serialize());
 }

@@ -36,7 +36,7 @@ class CDoxPackagePart {
  public:
   CDoxPackagePart(ZipWriter& zip, PackageUri uri, Ns ns, El rootName);
 
-  const PackageUri& uri() const { return uri_; }
+  const PackageUri& Uri() const { return uri_; }
 
   /// Fails once the part is finished.
   xml::Node Root() const;
@@ -49,7 +49,7 @@ class CDoxPackagePart {
   uint32_t AddRelation(const PackageUri& target, RelationshipType type,
                        uint32_t number = NextRelationshipNumber());
 
-  const std::vector<CDoxPackageRelation>& relations() const { return relations_; }
+  const std::vector<CDoxPackageRelation>& Relations() const { return relations_; }
 
  private:
   ZipWriter& zip_;

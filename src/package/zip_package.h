@@ -17,7 +17,7 @@ class Part {
   Part(const zip::CentralRecord& central, const zip::LocalHeader& local, std::optional<ByteView> data);
 
   /// The size that the directory claims for the inflated bytes.
-  uint32_t size() const { return central_.size; }
+  uint32_t Size() const { return central_.size; }
 
   /// The inflated bytes, or nothing when the entry is damaged or packed in a way that is not supported.
   std::optional<Bytes> TryGetData() const;
@@ -41,7 +41,7 @@ class ZipPackage {
   const Part* GetPart(std::u16string_view name) const;
 
   /// By name, as stored. Of two entries with one name, the first in the directory is kept.
-  const std::unordered_map<std::string_view, Part>& entries() const { return entries_; }
+  const std::unordered_map<std::string_view, Part>& Entries() const { return entries_; }
 
  private:
   void AddEntry(ByteView archive, const zip::CentralRecord& central);

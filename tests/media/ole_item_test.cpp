@@ -30,7 +30,7 @@ TEST(OleItem, ThePreviewReplacesTheCachedPictureAndTheOtherStreamsStay) {
                          .value();
 
   const CompoundFile file = CompoundFile::Open(item).value();
-  EXPECT_EQ(file.entries().size(), 3u);
+  EXPECT_EQ(file.Entries().size(), 3u);
   EXPECT_TRUE(file.ReadStream(u"Contents") == contents);
   EXPECT_EQ(OlePresentation::Read(file.ReadStream(u"\2OlePres000").value())->width, 2540);
   EXPECT_EQ(ReadOleItem(item)->preview, metafile);

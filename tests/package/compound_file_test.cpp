@@ -35,16 +35,16 @@ TEST(CompoundFile, StoragesAndStreamsOfEverySizeSurviveWriting) {
   const Bytes bytes = WriteCompoundFile(items);
 
   const CompoundFile file = CompoundFile::Open(bytes).value();
-  ASSERT_EQ(file.entries().size(), items.size());
-  EXPECT_EQ(file.classId(), items[0].entry.classId);
+  ASSERT_EQ(file.Entries().size(), items.size());
+  EXPECT_EQ(file.RootClassId(), items[0].entry.classId);
   for (size_t i = 3; i < items.size(); ++i)
     EXPECT_TRUE(file.ReadStream(ToUpperAscii(items[i].entry.name)) == items[i].content) << i;
 
   EXPECT_FALSE(file.FindStream(u"Nested"));
-  const auto nested = std::ranges::find(file.entries(), u"Nested", &StorageEntry::name);
-  EXPECT_EQ(file.ReadStream(nested - file.entries().begin()), items[2].content);
-  EXPECT_EQ(file.entries()[nested->parent].classId, items[1].entry.classId);
-  EXPECT_EQ(file.entries()[nested->parent].modified, 7u);
+  const auto nested = std::ranges::find(file.Entries(), u"Nested", &StorageEntry::name);
+  EXPECT_EQ(file.ReadStream(nested - file.Entries().begin()), items[2].content);
+  EXPECT_EQ(file.Entries()[nested->parent].classId, items[1].entry.classId);
+  EXPECT_EQ(file.Entries()[nested->parent].modified, 7u);
 }
 
 TEST(CompoundFile, BrokenChainsFailOnlyTheirStream) {

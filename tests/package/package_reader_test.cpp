@@ -53,7 +53,7 @@ TEST(PackageReader, OverridesComeBeforeDefaultsAndTheFirstEntryWins) {
       {u"", std::nullopt},
   };
   for (const auto& [name, type] : cases)
-    EXPECT_EQ(package.contentTypes().GetPartContentType(name), type) << ToUtf8(name);
+    EXPECT_EQ(package.GetContentTypes().GetPartContentType(name), type) << ToUtf8(name);
 }
 
 TEST(PackageReader, RelationshipsAreNormalisedAndUnknownTypesDropped) {
@@ -85,7 +85,7 @@ TEST(PackageReader, RelationshipPartsMayHaveAnotherExtension) {
       {u"word/_rels/document.xml.xml", Rels(Rel("styles", "Id='b' Target='styles.xml'"))},
   });
   const PackageReader package(bytes);
-  EXPECT_TRUE(package.packageRelationships().FindPartRelationship(RelationshipType::kOfficeDocument));
+  EXPECT_TRUE(package.PackageRelationships().FindPartRelationship(RelationshipType::kOfficeDocument));
   EXPECT_TRUE(package.ReadPartRelationships(u"/word/document.xml").FindRelationshipById(u"b"));
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 class PackageWriter : public ::testing::Test {
  protected:
-  PackageWriter() { package_.AddRelation(main_.uri(), RelationshipType::kOfficeDocument); }
+  PackageWriter() { package_.AddRelation(main_.Uri(), RelationshipType::kOfficeDocument); }
 
   /// One attribute of every child of a saved part's root, joined by blanks.
   std::string Listed(std::u16string_view partName, At attribute) {

@@ -37,14 +37,14 @@ const PartKind& PartKindOf(ContentType type) {
 
 ExportPackage::ExportPackage()
     : mainPart(package.AddPart(u"/word/document.xml", ContentType::kDocument, Ns::w, El::document)) {
-  package.AddRelation(mainPart.uri(), RelationshipType::kOfficeDocument);
+  package.AddRelation(mainPart.Uri(), RelationshipType::kOfficeDocument);
 }
 
 AddedPart AddPackagePart(ExportPackage& target, std::u16string_view name, ContentType type) {
   const PartKind& kind = PartKindOf(type);
   CDoxPackagePart& part = target.package.AddPart(name, type, kind.ns, kind.root);
-  if (kind.ns == Ns::w) return {part, target.mainPart.AddRelation(part.uri(), kind.relationship)};
-  target.package.AddRelation(part.uri(), kind.relationship);
+  if (kind.ns == Ns::w) return {part, target.mainPart.AddRelation(part.Uri(), kind.relationship)};
+  target.package.AddRelation(part.Uri(), kind.relationship);
   return {part, 0};
 }
 

@@ -33,7 +33,7 @@ bool ObjectLoader::ResolveImageRelationship(CFObj& object, const Relationships& 
   object.hasPlaceableHeader = false;
 
   object.partName = relationships.ResolvePartTarget(image->target);
-  const auto type = package_.contentTypes().GetPartContentType(object.partName);
+  const auto type = package_.GetContentTypes().GetPartContentType(object.partName);
   object.imageFormat = type && IsImageType(*type) ? type : std::nullopt;
   return object.imageFormat.has_value();
 }
@@ -53,7 +53,7 @@ void ObjectLoader::LoadObjectPicture(CFObj& object) {
 
 bool ObjectLoader::MeasurePicturePart(CFObj& object) {
   const Part* part = object.partName.empty() ? nullptr : package_.OpenPartByName(object.partName);
-  if (!part || part->size() == 0) return false;
+  if (!part || part->Size() == 0) return false;
 
   // Writers label metafiles of both kinds as either of these.
   if (object.imageFormat == ContentType::kWmf || object.imageFormat == ContentType::kUnknownImage) {
@@ -63,7 +63,7 @@ bool ObjectLoader::MeasurePicturePart(CFObj& object) {
     if (kind == MetafileKind::kPlaceableWmf) object.imageFormat = ContentType::kWmf;
     if (kind == MetafileKind::kEmf) object.imageFormat = ContentType::kEmf;
   }
-  object.dataLength = part->size();
+  object.dataLength = part->Size();
   return true;
 }
 
@@ -91,7 +91,7 @@ std::optional<COleObject> ObjectLoader::FindEmbedding(const Relationships& relat
       FindRelationship(relationships, id, RelationshipType::kOleObject, TargetMode::kInternal);
   if (!embedding || embedding->target.empty()) return std::nullopt;
   COleObject ole{relationships.ResolvePartTarget(embedding->target)};
-  if (package_.contentTypes().GetPartContentType(ole.partName) != ContentType::kOleObject)
+  if (package_.GetContentTypes().GetPartContentType(ole.partName) != ContentType::kOleObject)
     return std::nullopt;
   return ole;
 }

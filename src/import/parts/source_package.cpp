@@ -57,19 +57,19 @@ void SourcePackage::ResolveWellKnownParts() {
 
   for (const OptionalPart& wanted : kOptionalParts) {
     const Relationships& relationships =
-        wanted.owner == PartOwner::kPackage ? reader_.packageRelationships() : mainRelationships_;
+        wanted.owner == PartOwner::kPackage ? reader_.PackageRelationships() : mainRelationships_;
     std::u16string& name = names_[static_cast<size_t>(wanted.part)];
     if (const RelationshipRecord* found = relationships.FindPartRelationship(wanted.relationship)) {
       name = relationships.ResolvePartTarget(found->target);
     } else {
-      name = reader_.contentTypes().FirstPartOfType(wanted.contentType);
+      name = reader_.GetContentTypes().FirstPartOfType(wanted.contentType);
     }
   }
 }
 
 std::u16string SourcePackage::FindMainDocument() const {
-  const Relationships& relationships = reader_.packageRelationships();
-  const ContentTypes& types = reader_.contentTypes();
+  const Relationships& relationships = reader_.PackageRelationships();
+  const ContentTypes& types = reader_.GetContentTypes();
   if (const RelationshipRecord* found =
           relationships.FindPartRelationship(RelationshipType::kOfficeDocument)) {
     // Workbooks and presentations have this relationship too; only the content type tells them apart.
