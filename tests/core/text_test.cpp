@@ -27,6 +27,14 @@ TEST(Escapes, DecodingGivesBackWhatWasEncoded) {
   EXPECT_EQ(EncodeXstringEscapes(u"\t\xD800z", TabsAndLineFeeds::kEscape), u"_x0009_z");
 }
 
+TEST(Escapes, ACharacterEntityIsDecimalOrNamed) {
+  const std::pair<std::u16string_view, char16_t> cases[] = {
+      {u"#65", u'A'}, {u"#10", u'X'}, {u"#65536", u'X'}, {u"#99999999999", u'X'}, {u"#x41", 0}, {u"#6a", 0},
+      {u"#", 0},      {u"", 0},       {u"quot", u'"'},   {u"nbsp", 0xA0},         {u"QUOT", 0},
+  };
+  for (const auto& [name, character] : cases) EXPECT_EQ(DecodeCharEntity(name), character) << ToUtf8(name);
+}
+
 TEST(Escapes, Base64SkipsForeignCharactersAndStopsAtPadding) {
   EXPECT_EQ(Base64Encode(AsBytes("abcMa")), u"YWJjTWE=");
   EXPECT_EQ(AsChars(Base64Decode(u"YW Jj\nTQ==YWJj")), "abcM");
@@ -69,7 +77,8 @@ TEST(StringPool, NumbersNamesInOrderOfArrival) {
 
 TEST(Names, EveryNameIsFoundUnderItsOwnNumber) {
   for (uint16_t id = 0; id < kVocabularySize<El>; ++id) EXPECT_EQ(FindElementName(LocalName(El{id})), El{id});
-  for (uint16_t id = 0; id < kVocabularySize<At>; ++id) EXPECT_EQ(FindAttributeName(LocalName(At{id})), At{id});
+  for (uint16_t id = 0; id < kVocabularySize<At>; ++id)
+    EXPECT_EQ(FindAttributeName(LocalName(At{id})), At{id});
   EXPECT_EQ(Code(Ns::w, At::val), NameCode{0x3C0188});
   EXPECT_EQ(Code(Ns::strictW, El::r), NameCode{0x15017A});
   EXPECT_EQ(ParseName<BorderStyle>(u"double"), BorderStyle::double_);
@@ -79,7 +88,8 @@ TEST(ByteReader, OverrunsFailWithTheReadersCode) {
   const Bytes bytes = {'a', 0, 'b', 0, 0};
   EXPECT_EQ(test::ErrorOf([&] { ByteReader(bytes).TerminatedText(); }), ErrorCode::kCorrupt);
   EXPECT_EQ(test::ErrorOf([&] { ByteReader(bytes).Text(uint64_t{1} << 63); }), ErrorCode::kCorrupt);
-  EXPECT_EQ(test::ErrorOf([&] { ByteReader(bytes, ErrorCode::kInvalidInput).Sub(3).U32(); }), ErrorCode::kInvalidInput);
+  EXPECT_EQ(test::ErrorOf([&] { ByteReader(bytes, ErrorCode::kInvalidInput).Sub(3).U32(); }),
+            ErrorCode::kInvalidInput);
 }
 
 }  // namespace

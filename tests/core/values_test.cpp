@@ -22,8 +22,12 @@ void ExpectParses(std::optional<Value> (*parse)(std::u16string_view),
 }
 
 TEST(Numbers, WholeTextMustBeOneIntegerInRange) {
-  ExpectParses(ParseInt32, {{u"+12", 12}, {u"12 ", kRefused}, {u"-", kRefused}, {u"-2147483648", INT32_MIN},
-                            {u"2147483648", kRefused}, {u"1234567890123456789012345", kRefused}});
+  ExpectParses(ParseInt32, {{u"+12", 12},
+                            {u"12 ", kRefused},
+                            {u"-", kRefused},
+                            {u"-2147483648", INT32_MIN},
+                            {u"2147483648", kRefused},
+                            {u"1234567890123456789012345", kRefused}});
   ExpectParses(ParseUInt8, {{u"-0", 0}, {u"256", kRefused}, {u"-1", kRefused}});
   ExpectParses(ParseUnsignedDecimal, {{u"4294967296", 0}, {u"+7", 7}, {u"-0", kRefused}});
 }
@@ -40,7 +44,9 @@ TEST(Numbers, HexadecimalReadsExactlyItsDigits) {
   EXPECT_EQ(ParseHexValue(u"0000ffff12", 8), 0xFFFFu);
   EXPECT_EQ(ParseBitString(u"100000000002", 11), 0x400u);
   EXPECT_EQ(ParseBitString(u"100000000002", 12), kRefused);
-  ExpectParses(ParseLanguageId, {{u"0409", 0x409}, {u"1033", 0x1033}, {u"de-DE", 0x407}, {u"no such", kRefused}, {u"", kRefused}});
+  ExpectParses(
+      ParseLanguageId,
+      {{u"0409", 0x409}, {u"1033", 0x1033}, {u"de-DE", 0x407}, {u"no such", kRefused}, {u"", kRefused}});
 }
 
 TEST(Numbers, ScalingRoundsAwayFromZeroAndNeverOverflows) {
@@ -55,30 +61,42 @@ TEST(Numbers, ScalingRoundsAwayFromZeroAndNeverOverflows) {
 }
 
 TEST(Measures, UnitsBecomeTheTypesOwn) {
-  ExpectParses(ParseTwipsMeasure, {{u"1in", 1440}, {u"0.5in", 720}, {u".5inch", 720}, {u"12.5", 12}, {u"-1in", kRefused},
-                                   {u"1.", kRefused}, {u"1px", kRefused}, {u"", kRefused}});
+  ExpectParses(ParseTwipsMeasure, {{u"1in", 1440},
+                                   {u"0.5in", 720},
+                                   {u".5inch", 720},
+                                   {u"12.5", 12},
+                                   {u"-1in", kRefused},
+                                   {u"1.", kRefused},
+                                   {u"1px", kRefused},
+                                   {u"", kRefused}});
   ExpectParses(ParseSignedTwipsMeasure, {{u"-0.5in", -719}, {u"4294967295", -1}});
   ExpectParses(ParseHpsMeasure, {{u"12pt", 24}, {u"24", 24}, {u"24.5", kRefused}});
   ExpectParses(ParseCoordinate, {{u"-2cm", -720000}, {u"27273042316901", kRefused}});
   ExpectParses(ParseLineWidth, {{u"1pt", 12700}, {u"20116801", kRefused}});
-  ExpectParses(ParsePercentage, {{u"12.5%", 12500}, {u"50000", 50000}, {u"-0.001%", -1}, {u"1.%", kRefused}});
+  ExpectParses(
+      ParsePercentage,
+      {{u"12.5%", 12500}, {u"50000", 50000}, {u"-0.001%", -1}, {u"50%x", 50000}, {u"1.%", kRefused}});
 }
 
 TEST(Measures, TooManyDigitsFailInTheWholePartAndAreIgnoredInTheFraction) {
-  ExpectParses(ParseCoordinate, {{u"99999999999999999999in", kRefused}, {u"9999999999999999in", kRefused},
+  ExpectParses(ParseCoordinate, {{u"99999999999999999999in", kRefused},
+                                 {u"9999999999999999in", kRefused},
                                  {u"1.50000000000000000000000000001in", 1371600}});
   ExpectParses(ParsePercentage, {{u"3000000%", kRefused}, {u"0.50000000000000000000000000001%", 500}});
 }
 
 TEST(Colors, TextHasRedFirstAndValuesHaveItLowest) {
-  ExpectParses(ParseHexColor, {{u"auto", 0xFF000000}, {u"FF0000", 0xFF}, {u"#0f0", 0xFF00}, {u"00f00", 0xFF0000}, {u"0", kRefused}});
+  ExpectParses(
+      ParseHexColor,
+      {{u"auto", 0xFF000000}, {u"FF0000", 0xFF}, {u"#0f0", 0xFF00}, {u"00f00", 0xFF0000}, {u"0", kRefused}});
   EXPECT_EQ(FormatHexRgb(Color{0x004080FF}), u"FF8040");
   EXPECT_EQ(ParseSystemColor(u"windowText"), Color::kBlack);
 }
 
 TEST(Colors, HslTruncates) {
   EXPECT_EQ(HslToRgb({0, 0, 0.5}), Rgb(127, 127, 127));
-  for (const Color color : {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255)}) EXPECT_EQ(HslToRgb(RgbToHsl(color)), color);
+  for (const Color color : {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255)})
+    EXPECT_EQ(HslToRgb(RgbToHsl(color)), color);
 }
 
 }  // namespace

@@ -25,10 +25,12 @@ TEST(Faults, ThatTheSystemExpectsAreLeftToIt) {
   EXPECT_EQ(test::ResultOfDriver([] { EXPECT_TRUE(IsBadReadPtr(nowhere + 256, 1)); }), QV_OK);
 }
 
-TEST(CallFrame, LeavesTheThreadWithoutAnApartment) {
+TEST(CallFrame, LeavesTheThreadInTheApartmentItCameIn) {
   test::ResultOfDriver([] { ThrowError(ErrorCode::kFailure); });
   EXPECT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
   EXPECT_EQ(test::ResultOfDriver([] {}), QV_OK);
+  EXPECT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_FALSE);
+  CoUninitialize();
   CoUninitialize();
 }
 
