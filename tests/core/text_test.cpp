@@ -62,6 +62,11 @@ TEST(CodePages, AScriptSuffixNeedsAFaceBeforeIt) {
   EXPECT_EQ(FindScriptSuffix(u" Cyr"), nullptr);
 }
 
+TEST(CodePages, SymbolFontsHaveARowButNoSignatureBit) {
+  EXPECT_EQ(SignatureBitFromCodePage(kSymbolCodePage), 0u);
+  EXPECT_EQ(FindCodePageByCharset(Charset::kSymbol)->codePage, kSymbolCodePage);
+}
+
 TEST(StringPool, NumbersNamesInOrderOfArrival) {
   CStringPool pool;
   EXPECT_EQ(pool.Add(u""), 0u);

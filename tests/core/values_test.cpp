@@ -49,6 +49,17 @@ TEST(Numbers, HexadecimalReadsExactlyItsDigits) {
       {{u"0409", 0x409}, {u"1033", 0x1033}, {u"de-DE", 0x407}, {u"no such", kRefused}, {u"", kRefused}});
 }
 
+TEST(Numbers, WordBooleansAlsoSayOnAndOff) {
+  EXPECT_EQ(OnOffToBool(u"on"), true);
+  EXPECT_EQ(OnOffToBool(u"off"), false);
+  EXPECT_EQ(OnOffToBool(u"True"), std::nullopt);
+  EXPECT_EQ(ParseBoolean(u"on"), std::nullopt);
+  EXPECT_EQ(ParseBoolean(u"0"), false);
+  EXPECT_EQ(NormalizeOnOff(u"off"), u"false");
+  EXPECT_EQ(NormalizeOnOff(u"1"), u"1");
+  EXPECT_EQ(NormalizeOnOff(u"yes"), std::nullopt);
+}
+
 TEST(Numbers, ScalingRoundsAwayFromZeroAndNeverOverflows) {
   EXPECT_EQ(MulDiv64(-5, 1, 2), -3);
   EXPECT_EQ(MulDiv64(5, 1, -2), -3);
