@@ -9,7 +9,7 @@ class ComApartment {
   ComApartment();
   ComApartment(const ComApartment&) = delete;
   ComApartment& operator=(const ComApartment&) = delete;
-  ~ComApartment();
+  ~ComApartment();  // NOLINT(performance-trivially-destructible): only where there is no COM.
 
  private:
   [[maybe_unused]] bool initialized_ = false;

@@ -15,6 +15,9 @@ constexpr uint32_t kEnglishLcid = 0x409;
 
 using IcuLocale = std::array<char, ULOC_FULLNAME_CAPACITY>;
 
+/// Whole seconds from 1601 to a day that the calendar holds.
+FileTime SecondsOf(const CalendarTime& day) { return *ToFileTime(day) / kFileTimeUnitsPerSecond; }
+
 /// Empty for a number that ICU does not know.
 IcuLocale LocaleOfLcid(uint32_t lcid) {
   IcuLocale locale{};
@@ -110,7 +113,8 @@ std::optional<std::u16string> LcidToLanguageTag(uint32_t lcid) {
   UErrorCode status = U_ZERO_ERROR;
   uloc_toLanguageTag(locale.data(), tag.data(), tag.size() - 1, false, &status);
   // A sort order, which ICU appends as an extension, is no part of the language.
-  std::string language(tag.data(), std::min(std::string_view(tag.data()).find("-u-"), std::strlen(tag.data())));
+  std::string language(tag.data(),
+                       std::min(std::string_view(tag.data()).find("-u-"), std::strlen(tag.data())));
   // Windows and Word let the region of Chinese imply its script.
   if (language.starts_with("zh-Hans-") || language.starts_with("zh-Hant-")) language.erase(2, 5);
   if (locale.front() == '\0' || U_FAILURE(status) || language == "und") return std::nullopt;
@@ -178,10 +182,8 @@ std::optional<FileTime> ParseDate(uint32_t lcid, std::u16string_view text) {
     udat_setLenient(format.getAlias(), false);
     int32_t parsed = 0;
     const UDate milliseconds = udat_parse(format.getAlias(), text.data(), length, &parsed, &status);
-    const double seconds =
-        milliseconds / 1000 + static_cast<double>(*ToFileTime({.year = 1970}) / kFileTimeUnitsPerSecond);
-    const double lastSecond =
-        static_cast<double>(*ToFileTime({.year = 9999, .month = 12, .day = 31}) / kFileTimeUnitsPerSecond);
+    const double seconds = milliseconds / 1000 + static_cast<double>(SecondsOf({.year = 1970}));
+    const auto lastSecond = static_cast<double>(SecondsOf({.year = 9999, .month = 12, .day = 31}));
     if (U_SUCCESS(status) && parsed == length && seconds >= 0 && seconds <= lastSecond) {
       return static_cast<FileTime>(seconds) * kFileTimeUnitsPerSecond;
     }

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 /// A member of a struct derived from SharedLibrary: the library's function of that name.
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a name, not an expression.
 #define QV_LIBRARY_FUNCTION(name) decltype(&::name) name = Find<decltype(&::name)>(#name)
 
 namespace nq::platform {
