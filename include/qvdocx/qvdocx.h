@@ -39,7 +39,7 @@ enum QV_Result {
 
 enum QV_Option {
   QV_OPTION_TITLE = 0x80,                  /* exchange the title */
-  QV_OPTION_HYPERLINK_FIELDS = 0x400,       /* HYPERLINK fields become links */
+  QV_OPTION_HYPERLINK_FIELDS = 0x400,      /* HYPERLINK fields become links */
   QV_OPTION_NO_OLE_OBJECTS = 0x10000,      /* import only the picture of an embedded object */
   QV_OPTION_FIELDS = 0x80000,              /* import fields as host fields */
   QV_OPTION_CORE_PROPERTIES = 0x2000000,   /* exchange dates, creator, subject, application and keywords */

@@ -15,12 +15,16 @@
 static_assert(QV_INTERFACE_VERSION == nq::kHostInterfaceVersion);
 static_assert(sizeof(QV_Parameters) == 374 && sizeof(QV_FilterInfo) == 56);
 
-uint16_t QV_Import(QV_Block package, QV_File file, const void* address, uint64_t* slot, QV_Parameters* parameters, uint64_t) {
-  return nq::RunConversion(nq::ImportArguments{package, file, address, slot, parameters}, &nq::CImport::RunImport);
+uint16_t QV_Import(QV_Block package, QV_File file, const void* address, uint64_t* slot,
+                   QV_Parameters* parameters, uint64_t) {
+  return nq::RunConversion(nq::ImportArguments{package, file, address, slot, parameters},
+                           &nq::CImport::RunImport);
 }
 
-uint16_t QV_Export(QV_Block document, QV_File file, QV_Block* package, const QV_Parameters* parameters, uint32_t* size) {
-  return nq::RunConversion(nq::exp::ExportArguments{document, file, package, parameters, size}, &nq::exp::CExport::RunExport);
+uint16_t QV_Export(QV_Block document, QV_File file, QV_Block* package, const QV_Parameters* parameters,
+                   uint32_t* size) {
+  return nq::RunConversion(nq::exp::ExportArguments{document, file, package, parameters, size},
+                           &nq::exp::CExport::RunExport);
 }
 
 void GetFilterInfo(QV_FilterInfo* info) {
@@ -34,7 +38,9 @@ void GetFilterInfo(QV_FilterInfo* info) {
 
 QV_Block EncryptPassword(const QV_Char* password) {
   try {
-    return nq::PermissionStringToGlobal(nq::ProtectionFromPassword(nq::ReadCallerText(password).value_or(u""))).HandOver();
+    return nq::PermissionStringToGlobal(
+               nq::ProtectionFromPassword(nq::ReadCallerText(password).value_or(u"")))
+        .HandOver();
   } catch (...) {
     return nullptr;
   }

@@ -54,7 +54,9 @@ const CodePageRow* FindCodePageRow(std::span<const CodePageRow> rows, Predicate 
   return found == rows.end() ? nullptr : &*found;
 }
 
-uint32_t ResolveCodePage(uint32_t codePage) { return codePage == kAnsiCodePage ? platform::AnsiCodePage() : codePage; }
+uint32_t ResolveCodePage(uint32_t codePage) {
+  return codePage == kAnsiCodePage ? platform::AnsiCodePage() : codePage;
+}
 
 }  // namespace
 
@@ -65,7 +67,8 @@ const CodePageRow* FindCodePageByCharset(Charset charset) {
 }
 
 const CodePageRow* FindCodePageBySignature(uint32_t mask) {
-  return FindCodePageRow(kCodePageTable, [&](const CodePageRow& row) { return (row.signatureBit & mask) != 0; });
+  return FindCodePageRow(kCodePageTable,
+                         [&](const CodePageRow& row) { return (row.signatureBit & mask) != 0; });
 }
 
 const CodePageRow* FindScriptSuffix(std::u16string_view faceName) {
@@ -81,7 +84,8 @@ uint32_t CodePageFromCharset(Charset charset) {
 }
 
 uint32_t SignatureBitFromCodePage(uint32_t codePage) {
-  const CodePageRow* found = FindCodePageRow(kRealCodePages, [&](const CodePageRow& row) { return row.codePage == codePage; });
+  const CodePageRow* found =
+      FindCodePageRow(kRealCodePages, [&](const CodePageRow& row) { return row.codePage == codePage; });
   return found ? found->signatureBit : 0;
 }
 
@@ -103,7 +107,8 @@ std::optional<Charset> GetRtlCharset(char16_t c) {
 
 std::optional<std::u16string> BytesToWString(ByteView bytes, uint32_t codePage) {
   codePage = ResolveCodePage(codePage);
-  if (bytes.empty() || codePage == kUtf16CodePage) return ByteReader(bytes).Text(bytes.size() / sizeof(char16_t));
+  if (bytes.empty() || codePage == kUtf16CodePage)
+    return ByteReader(bytes).Text(bytes.size() / sizeof(char16_t));
   if (codePage != kWesternCodePage && codePage != kSymbolCodePage) {
     return platform::DecodeCodePage(AsChars(bytes), codePage);
   }
@@ -114,7 +119,8 @@ std::optional<std::u16string> BytesToWString(ByteView bytes, uint32_t codePage) 
 
 std::string WideToMultiByte(std::u16string_view text, uint32_t codePage) {
   // Most names are plain ASCII, which every ANSI code page spells alike.
-  if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) return {text.begin(), text.end()};
+  if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; }))
+    return {text.begin(), text.end()};
   return platform::EncodeCodePage(text, ResolveCodePage(codePage)).value_or("");
 }
 
@@ -136,7 +142,8 @@ uint8_t UnicodeToSingleByte(char16_t c, uint32_t codePage) {
   // Reading the byte back exposes a default character or a look-alike.
   const std::u16string_view character(&c, 1);
   const std::string bytes = WideToMultiByte(character, codePage);
-  const bool isExact = bytes.size() == 1 && platform::DecodeCodePage(bytes, ResolveCodePage(codePage)) == character;
+  const bool isExact =
+      bytes.size() == 1 && platform::DecodeCodePage(bytes, ResolveCodePage(codePage)) == character;
   return isExact ? bytes.front() : 0;
 }
 

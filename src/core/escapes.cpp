@@ -15,7 +15,8 @@ struct XmlEntity {
 constexpr XmlEntity kXmlEntityTable[] = {{u"amp", u'&'}, {u"apos", u'\''}, {u"gt", u'>'},
                                          {u"lt", u'<'},  {u"nbsp", 0xA0},  {u"quot", u'"'}};
 
-constexpr std::u16string_view kBase64Alphabet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::u16string_view kBase64Alphabet =
+    u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 /// The length of "_xHHHH", an escape without its closing underscore.
 constexpr size_t kEscapeHeadLength = 6;
@@ -98,7 +99,8 @@ std::u16string Base64Encode(ByteView bytes) {
   int pendingBits = 0;
   for (const uint8_t byte : bytes) {
     pending = pending << 8 | byte;
-    for (pendingBits += 8; pendingBits >= 6; pendingBits -= 6) text += kBase64Alphabet[pending >> (pendingBits - 6) & 63];
+    for (pendingBits += 8; pendingBits >= 6; pendingBits -= 6)
+      text += kBase64Alphabet[pending >> (pendingBits - 6) & 63];
   }
   if (pendingBits > 0) text += kBase64Alphabet[pending << (6 - pendingBits) & 63];
   while (text.size() % 4 != 0) text += u'=';

@@ -154,7 +154,8 @@ std::optional<int32_t> ParsePercentForm(std::u16string_view text) {
   if (whole.empty() || (hasPoint && decimals.empty()) || !text.starts_with(u'%')) return std::nullopt;
 
   const DecimalFraction fraction(decimals);
-  const auto value = ScaleWhole(whole, kOnePercent, MulDiv64(fraction.numerator, kOnePercent, fraction.denominator));
+  const auto value =
+      ScaleWhole(whole, kOnePercent, MulDiv64(fraction.numerator, kOnePercent, fraction.denominator));
   return Within<int32_t>(value && negative ? -*value : value);
 }
 
@@ -177,7 +178,8 @@ std::optional<int32_t> ParsePositivePercentage(std::u16string_view text) {
 
 std::optional<Measurement> ParseNumberOrPercent(std::u16string_view text) {
   if (const auto number = ParseLow32Bits(text)) return Measurement{*number, Measurement::Kind::kNumber};
-  if (const auto percentage = ParsePercentForm(text)) return Measurement{*percentage, Measurement::Kind::kPercentage};
+  if (const auto percentage = ParsePercentForm(text))
+    return Measurement{*percentage, Measurement::Kind::kPercentage};
   return std::nullopt;
 }
 

@@ -27,7 +27,8 @@ class NameTable {
   }
 
   Enum Find(std::string_view text, Enum unknown) const {
-    const auto found = std::partition_point(sorted_.begin(), sorted_.end(), [&](Enum name) { return Name(name) < text; });
+    const auto found =
+        std::partition_point(sorted_.begin(), sorted_.end(), [&](Enum name) { return Name(name) < text; });
     return found != sorted_.end() && Name(*found) == text ? *found : unknown;
   }
 

@@ -23,8 +23,10 @@ std::optional<Integer> ParseInRange(std::u16string_view text) {
   return static_cast<Integer>(*value);
 }
 
-/// Each of the first `digits` characters, a digit below `radix`, is multiplied by `weight` and fills `bits` bits.
-std::optional<uint32_t> PackDigits(std::u16string_view text, size_t digits, uint8_t radix, int bits, uint32_t weight) {
+/// Each of the first `digits` characters, a digit below `radix`, is multiplied by `weight` and fills `bits`
+/// bits.
+std::optional<uint32_t> PackDigits(std::u16string_view text, size_t digits, uint8_t radix, int bits,
+                                   uint32_t weight) {
   if (digits == 0 || text.size() < digits) return std::nullopt;
   uint32_t value = 0;
   for (const char16_t c : text.substr(0, digits)) {

@@ -25,7 +25,8 @@ char32_t TakeUtf8Sequence(std::string_view& text) {
     codePoint = codePoint << 6 | (text.front() & 0x3F);
   }
   constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
-  return codePoint >= kLeastOfLength[length] && codePoint <= kLastCodePoint ? codePoint : kReplacementCharacter;
+  return codePoint >= kLeastOfLength[length] && codePoint <= kLastCodePoint ? codePoint
+                                                                            : kReplacementCharacter;
 }
 
 }  // namespace
@@ -85,7 +86,9 @@ std::u16string ReplaceAllText(std::u16string_view text, std::u16string_view from
   return replaced;
 }
 
-std::u16string MakeUniqueName(std::u16string_view base, uint32_t number) { return Concat(base, FormatDecimal(number)); }
+std::u16string MakeUniqueName(std::u16string_view base, uint32_t number) {
+  return Concat(base, FormatDecimal(number));
+}
 
 std::u16string Widen(std::string_view text) {
   std::u16string wide(text.size(), u'\0');
@@ -121,7 +124,8 @@ size_t EncodeUtf8(char32_t codePoint, char* out) {
     return 1;
   }
   const size_t length = codePoint < 0x800 ? 2 : codePoint < 0x10000 ? 3 : 4;
-  for (size_t i = length - 1; i > 0; --i, codePoint >>= 6) out[i] = static_cast<char>(0x80 | (codePoint & 0x3F));
+  for (size_t i = length - 1; i > 0; --i, codePoint >>= 6)
+    out[i] = static_cast<char>(0x80 | (codePoint & 0x3F));
   *out = static_cast<char>(0xFF00 >> length | codePoint);
   return length;
 }

@@ -28,7 +28,8 @@ TEST(FilterInfo, WritesNoMoreThanThereIsRoomFor) {
     words.erase(std::find(words.begin(), words.end(), kUntouched), words.end());
     return words;
   };
-  EXPECT_THAT(filled(100), testing::ElementsAre(56, 1800, 1800, 1, 4, 0x0020007F, 0x012C, 0, 0, 0, 0, 0, 0, 0));
+  EXPECT_THAT(filled(100),
+              testing::ElementsAre(56, 1800, 1800, 1, 4, 0x0020007F, 0x012C, 0, 0, 0, 0, 0, 0, 0));
   EXPECT_THAT(filled(8), testing::ElementsAre(8, 1800));
   EXPECT_THAT(filled(3), testing::ElementsAre(3));
 }

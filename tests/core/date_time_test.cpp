@@ -34,7 +34,8 @@ TEST(Dates, OneWrongFieldFailsTheText) {
 
 // CTest runs this in a zone with summer time.
 TEST(Dates, LocalTimeComesBackAsItWasWritten) {
-  for (const std::u16string text : {u"2024-01-15T12:00:00", u"2024-03-31T01:30:00", u"2024-03-31T03:30:00", u"2024-10-27T04:00:00"}) {
+  for (const std::u16string text :
+       {u"2024-01-15T12:00:00", u"2024-03-31T01:30:00", u"2024-03-31T03:30:00", u"2024-10-27T04:00:00"}) {
     EXPECT_EQ(Rewritten(text, Zone::kOptional, Clock::kLocal), text + u"Z");
   }
 }

@@ -14,6 +14,8 @@ struct ScriptedConverter {
   std::function<void()> script;
 };
 
-inline uint16_t ResultOfDriver(const std::function<void()>& script) { return RunConversion(script, &ScriptedConverter::Run); }
+inline uint16_t ResultOfDriver(const std::function<void()>& script) {
+  return RunConversion(script, &ScriptedConverter::Run);
+}
 
 }  // namespace nq::test

@@ -53,7 +53,8 @@ void RunDump(const Request& request) {
   try {
     DumpHostDocument(BlockBytes(document.get()), std::cout);
   } catch (const nq::exception& error) {
-    throw Failure(static_cast<int>(error.Code()), request.operands[0] + ": this is not a sound host document");
+    throw Failure(static_cast<int>(error.Code()),
+                  request.operands[0] + ": this is not a sound host document");
   }
 }
 
@@ -74,7 +75,8 @@ void RunEncryptPassword(const Request&) {
 }
 
 void RunVerifyPassword(const Request& request) {
-  if (FILTER_FUNCTION(VerifyPassword)(ReadPassword().c_str(), nq::FromUtf8(request.operands[0]).c_str()) != 1) {
+  if (FILTER_FUNCTION(VerifyPassword)(ReadPassword().c_str(), nq::FromUtf8(request.operands[0]).c_str()) !=
+      1) {
     throw Failure(QV_INVALID_INPUT, "the password does not fit the permission string");
   }
   std::cout << "the password fits\n";

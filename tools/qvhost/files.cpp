@@ -26,7 +26,8 @@ std::error_code WriteBesideAndRename(const fs::path& target, std::span<const uin
   const fs::path draft = fs::path(target).concat("." + std::to_string(std::random_device()()) + ".tmp");
   std::error_code error = WriteBytes(draft, bytes);
   std::error_code ignored;
-  if (const fs::file_status old = fs::status(target, ignored); fs::exists(old)) fs::permissions(draft, old.permissions(), ignored);
+  if (const fs::file_status old = fs::status(target, ignored); fs::exists(old))
+    fs::permissions(draft, old.permissions(), ignored);
   if (!error) fs::rename(draft, target, error);
   if (error) fs::remove(draft, ignored);
   return error;

@@ -20,8 +20,10 @@ std::string DescribeResult(uint16_t result) {
 std::string DescribeForeignFile(std::span<const uint8_t> bytes) {
   const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (content.starts_with("%PDF")) return "this is a PDF file, not a DOCX document";
-  if (content.starts_with("\xD0\xCF\x11\xE0")) return "this is an encrypted document or an old binary one; neither can be read";
-  if (content.starts_with("PK")) return "this ZIP archive is incomplete, or holds no word-processing document";
+  if (content.starts_with("\xD0\xCF\x11\xE0"))
+    return "this is an encrypted document or an old binary one; neither can be read";
+  if (content.starts_with("PK"))
+    return "this ZIP archive is incomplete, or holds no word-processing document";
   return "this is not a DOCX document";
 }
 
@@ -41,22 +43,26 @@ Parameters::Parameters(uint32_t options) {
 }
 
 Parameters::~Parameters() {
-  for (QV_Block returned : {block_.title, block_.coreProperties, block_.customProperties, block_.permissionString}) {
+  for (QV_Block returned :
+       {block_.title, block_.coreProperties, block_.customProperties, block_.permissionString}) {
     if (returned) FreeBlock(returned);
   }
 }
 
 Block Import(const Block& package, const std::string& name, Parameters& parameters) {
   uint64_t slot = QV_INTERFACE_VERSION;
-  const uint16_t result = FILTER_FUNCTION(QV_Import)(package.get(), QV_NO_FILE, nullptr, &slot, parameters.Get(), 0);
-  if (result == QV_INVALID_INPUT) throw Failure(result, name + ": " + DescribeForeignFile(BlockBytes(package.get())));
+  const uint16_t result =
+      FILTER_FUNCTION(QV_Import)(package.get(), QV_NO_FILE, nullptr, &slot, parameters.Get(), 0);
+  if (result == QV_INVALID_INPUT)
+    throw Failure(result, name + ": " + DescribeForeignFile(BlockBytes(package.get())));
   if (result != QV_OK) throw Failure(result, name + ": " + DescribeResult(result));
   return Block(reinterpret_cast<QV_Block>(slot));
 }
 
 Block Export(const Block& document, const std::string& name, Parameters& parameters, uint32_t& size) {
   QV_Parameters* given = parameters.Get();
-  if (given->permissionString) given->password = reinterpret_cast<const QV_Char*>(BlockBytes(given->permissionString).data());
+  if (given->permissionString)
+    given->password = reinterpret_cast<const QV_Char*>(BlockBytes(given->permissionString).data());
 
   QV_Block package = nullptr;
   const uint16_t result = FILTER_FUNCTION(QV_Export)(document.get(), QV_NO_FILE, &package, given, &size);

@@ -33,27 +33,35 @@ constexpr Command kCommands[] = {
     {"dump", "IN.qvd", "show a host document's blocks and records", RunDump},
     {"info", "", "show the interface version and the filter's record", RunInfo},
     {"password encrypt", "", "print the permission string for a password", RunEncryptPassword},
-    {"password verify", "PERMISSION-STRING", "check a password against a permission string", RunVerifyPassword},
+    {"password verify", "PERMISSION-STRING", "check a password against a permission string",
+     RunVerifyPassword},
 };
 
-size_t CountWords(std::string_view text) { return text.empty() ? 0 : std::count(text.begin(), text.end(), ' ') + 1; }
+size_t CountWords(std::string_view text) {
+  return text.empty() ? 0 : std::count(text.begin(), text.end(), ' ') + 1;
+}
 
 void PrintHelp() {
   std::puts("qvhost converts documents with the qvdocx filter, as a host word processor would.\n");
-  for (const Command& command : kCommands) std::printf("  qvhost %-35s %s\n", command.Usage().c_str(), command.purpose);
+  for (const Command& command : kCommands)
+    std::printf("  qvhost %-35s %s\n", command.Usage().c_str(), command.purpose);
   std::printf(
       "\n  --options HEX   the filter's option flags (default 0x%08X, which keeps most)\n\n"
-      "Passwords are read from standard input. The exit status is the filter's result code, or %d for wrong usage.\n",
+      "Passwords are read from standard input. The exit status is the filter's result code, or %d for wrong "
+      "usage.\n",
       kDefaultOptions, kWrongUsage);
 }
 
-[[noreturn]] void FailUsage(const std::string& what) { throw Failure(kWrongUsage, what + " (see qvhost --help)"); }
+[[noreturn]] void FailUsage(const std::string& what) {
+  throw Failure(kWrongUsage, what + " (see qvhost --help)");
+}
 
 uint32_t ParseOptionFlags(std::string_view text) {
   if (text.starts_with("0x") || text.starts_with("0X")) text.remove_prefix(2);
   uint32_t flags = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), flags, 16);
-  if (error != std::errc() || end != text.data() + text.size()) FailUsage("--options takes a hexadecimal number of 32 bits");
+  if (error != std::errc() || end != text.data() + text.size())
+    FailUsage("--options takes a hexadecimal number of 32 bits");
   return flags;
 }
 

@@ -15,7 +15,9 @@ void* FindFilterFunction(const char* name) {
 QV_Block AllocateBlock(size_t size) { return GlobalAlloc(GHND, size); }
 
 /// The block stays locked; freeing it does not mind.
-std::span<uint8_t> BlockBytes(QV_Block block) { return {static_cast<uint8_t*>(GlobalLock(block)), GlobalSize(block)}; }
+std::span<uint8_t> BlockBytes(QV_Block block) {
+  return {static_cast<uint8_t*>(GlobalLock(block)), GlobalSize(block)};
+}
 
 void FreeBlock(QV_Block block) { GlobalFree(block); }
 

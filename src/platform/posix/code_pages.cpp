@@ -43,8 +43,8 @@ std::optional<std::u16string> DecodeCodePage(std::string_view bytes, uint32_t co
   if (converter.isNull() || bytes.size() > kLongestConvertibleText) return std::nullopt;
   UErrorCode status = U_ZERO_ERROR;
   std::u16string text(2 * bytes.size(), u'\0');
-  const int32_t length = ucnv_toUChars(converter.getAlias(), text.data(), static_cast<int32_t>(text.size()), bytes.data(),
-                                       static_cast<int32_t>(bytes.size()), &status);
+  const int32_t length = ucnv_toUChars(converter.getAlias(), text.data(), static_cast<int32_t>(text.size()),
+                                       bytes.data(), static_cast<int32_t>(bytes.size()), &status);
   if (U_FAILURE(status) || length == 0) return std::nullopt;
   text.resize(length);
   return text;
@@ -56,8 +56,9 @@ std::optional<std::string> EncodeCodePage(std::u16string_view text, uint32_t cod
   UErrorCode status = U_ZERO_ERROR;
   ucnv_setSubstChars(converter.getAlias(), "?", 1, &status);
   std::string bytes(4 * text.size(), '\0');
-  const int32_t length = ucnv_fromUChars(converter.getAlias(), bytes.data(), static_cast<int32_t>(bytes.size()), text.data(),
-                                         static_cast<int32_t>(text.size()), &status);
+  const int32_t length =
+      ucnv_fromUChars(converter.getAlias(), bytes.data(), static_cast<int32_t>(bytes.size()), text.data(),
+                      static_cast<int32_t>(text.size()), &status);
   if (U_FAILURE(status)) return std::nullopt;
   bytes.resize(length);
   return bytes;

@@ -29,7 +29,9 @@ std::optional<uint64_t> RemainingFileSize(FileHandle file) {
 }
 
 bool ReadFileFully(FileHandle file, std::span<uint8_t> buffer) { return TransferFully(file, buffer, read); }
-bool WriteFileFully(FileHandle file, std::span<const uint8_t> bytes) { return TransferFully(file, bytes, write); }
+bool WriteFileFully(FileHandle file, std::span<const uint8_t> bytes) {
+  return TransferFully(file, bytes, write);
+}
 
 bool CutFile(FileHandle file) {
   const off_t position = lseek(static_cast<int>(file), 0, SEEK_CUR);

@@ -16,7 +16,14 @@ namespace {
 constexpr uint8_t kAnsiCharset = 0;
 constexpr uint8_t kSymbolCharset = 2;
 constexpr uint32_t kSymbolSignatureBit = 0x80000000;
-enum FontFamily : uint8_t { kDontCare = 0, kRoman = 0x10, kSwiss = 0x20, kModern = 0x30, kScript = 0x40, kDecorative = 0x50 };
+enum FontFamily : uint8_t {
+  kDontCare = 0,
+  kRoman = 0x10,
+  kSwiss = 0x20,
+  kModern = 0x30,
+  kScript = 0x40,
+  kDecorative = 0x50
+};
 
 struct FreeType : SharedLibrary {
   FreeType() : SharedLibrary("libfreetype.so.6") {}
@@ -58,21 +65,24 @@ class FreeTypeFont final : public Font {
   std::u16string Face() const override { return family_; }
 
   uint8_t Charset() const override {
-    const bool hasSymbolMap = std::any_of(face_->charmaps, face_->charmaps + face_->num_charmaps,
-                                          [](FT_CharMap map) { return map->encoding == FT_ENCODING_MS_SYMBOL; });
+    const bool hasSymbolMap =
+        std::any_of(face_->charmaps, face_->charmaps + face_->num_charmaps,
+                    [](FT_CharMap map) { return map->encoding == FT_ENCODING_MS_SYMBOL; });
     return hasSymbolMap || Signature().csb[0] == kSymbolSignatureBit ? kSymbolCharset : kAnsiCharset;
   }
 
   FontSignature Signature() const override {
     if (!os2_) return {};
     const auto word = [](FT_ULong value) { return static_cast<uint32_t>(value); };
-    return {{word(os2_->ulUnicodeRange1), word(os2_->ulUnicodeRange2), word(os2_->ulUnicodeRange3), word(os2_->ulUnicodeRange4)},
+    return {{word(os2_->ulUnicodeRange1), word(os2_->ulUnicodeRange2), word(os2_->ulUnicodeRange3),
+             word(os2_->ulUnicodeRange4)},
             {word(os2_->ulCodePageRange1), word(os2_->ulCodePageRange2)}};
   }
 
   std::optional<FontMetrics> Metrics() const override {
     if (!os2_) return std::nullopt;
-    FontMetrics metrics{.weight = os2_->usWeightClass, .variablePitch = !FT_IS_FIXED_WIDTH(face_), .charset = Charset()};
+    FontMetrics metrics{
+        .weight = os2_->usWeightClass, .variablePitch = !FT_IS_FIXED_WIDTH(face_), .charset = Charset()};
     std::copy_n(os2_->panose, metrics.panose.size(), metrics.panose.begin());
     metrics.family = FamilyOfPanose(metrics.panose, metrics.variablePitch);
     return metrics;

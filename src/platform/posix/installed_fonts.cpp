@@ -24,7 +24,8 @@ struct Fontconfig : SharedLibrary {
 
   const char* Text(const FcPattern* font, const char* property, int index = 0) const {
     FcChar8* text = nullptr;
-    return FcPatternGetString(font, property, index, &text) == FcResultMatch ? reinterpret_cast<char*>(text) : nullptr;
+    return FcPatternGetString(font, property, index, &text) == FcResultMatch ? reinterpret_cast<char*>(text)
+                                                                             : nullptr;
   }
 
   int Number(const FcPattern* font, const char* property, int fallback) const {
@@ -34,7 +35,8 @@ struct Fontconfig : SharedLibrary {
 
   int DistanceFromPlain(const FcPattern* font) const {
     return std::abs(Number(font, FC_WEIGHT, FC_WEIGHT_REGULAR) - FC_WEIGHT_REGULAR) +
-           std::abs(Number(font, FC_WIDTH, FC_WIDTH_NORMAL) - FC_WIDTH_NORMAL) + Number(font, FC_SLANT, FC_SLANT_ROMAN);
+           std::abs(Number(font, FC_WIDTH, FC_WIDTH_NORMAL) - FC_WIDTH_NORMAL) +
+           Number(font, FC_SLANT, FC_SLANT_ROMAN);
   }
 };
 
@@ -53,7 +55,8 @@ Families ListFamilies() {
   const Fontconfig library;
   if (!library) return {};
   // A configuration of our own, since the current one belongs to the host.
-  const std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(library.FcInitLoadConfigAndFonts(), library.FcConfigDestroy);
+  const std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(library.FcInitLoadConfigAndFonts(),
+                                                              library.FcConfigDestroy);
   const FcFontSet* fonts = config ? library.FcConfigGetFonts(config.get(), FcSetSystem) : nullptr;
   if (!fonts) return {};
 
@@ -63,7 +66,8 @@ Families ListFamilies() {
     if (!path) continue;
     const FamilyEntry face{{path, library.Number(font, FC_INDEX, 0)}, library.DistanceFromPlain(font)};
     for (int index = 0; const char* name = library.Text(font, FC_FAMILY, index); ++index) {
-      FamilyEntry& best = families.try_emplace(FamilyKey(icu::UnicodeString::fromUTF8(name)), face).first->second;
+      FamilyEntry& best =
+          families.try_emplace(FamilyKey(icu::UnicodeString::fromUTF8(name)), face).first->second;
       if (face.distanceFromPlain < best.distanceFromPlain) best = face;
     }
   }

@@ -1,6 +1,5 @@
 #include "platform/memory.h"
 
-
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -29,7 +28,8 @@ size_t AccessibleBytes(const void* address, Access access, size_t enough) {
   uintptr_t first = 0;
   uintptr_t end = 0;
   char rights[5] = {};
-  while (reached - start < enough && std::fscanf(map.get(), "%" SCNxPTR "-%" SCNxPTR " %4s%*[^\n]", &first, &end, rights) == 3) {
+  while (reached - start < enough &&
+         std::fscanf(map.get(), "%" SCNxPTR "-%" SCNxPTR " %4s%*[^\n]", &first, &end, rights) == 3) {
     if (end <= reached) continue;
     if (first > reached || rights[0] != 'r' || (access == Access::kWrite && rights[1] != 'w')) break;
     reached = end;
@@ -53,9 +53,15 @@ void* LockBlock(BlockHandle block) { return block ? static_cast<BlockHeader*>(bl
 void UnlockBlock(BlockHandle) {}
 size_t BlockSize(BlockHandle block) { return block ? static_cast<BlockHeader*>(block)->size : 0; }
 
-bool IsBadReadMemory(const void* address, size_t count) { return AccessibleBytes(address, Access::kRead, count) < count; }
-bool IsBadWriteMemory(const void* address, size_t count) { return AccessibleBytes(address, Access::kWrite, count) < count; }
-size_t GetReadableRegionSize(const void* address) { return AccessibleBytes(address, Access::kRead, sizeof(char16_t)); }
+bool IsBadReadMemory(const void* address, size_t count) {
+  return AccessibleBytes(address, Access::kRead, count) < count;
+}
+bool IsBadWriteMemory(const void* address, size_t count) {
+  return AccessibleBytes(address, Access::kWrite, count) < count;
+}
+size_t GetReadableRegionSize(const void* address) {
+  return AccessibleBytes(address, Access::kRead, sizeof(char16_t));
+}
 
 void WipeMemory(void* address, size_t count) {
   if (count > 0) explicit_bzero(address, count);

@@ -8,7 +8,9 @@ namespace {
 constexpr int64_t kSecondsBefore1970 = 11'644'473'600;
 constexpr int64_t kSecondsPerDay = 86'400;
 
-time_t ToUnixTime(FileTime time) { return static_cast<int64_t>(time / kFileTimeUnitsPerSecond) - kSecondsBefore1970; }
+time_t ToUnixTime(FileTime time) {
+  return static_cast<int64_t>(time / kFileTimeUnitsPerSecond) - kSecondsBefore1970;
+}
 
 /// How many seconds the local clock is ahead of UTC at that moment.
 int64_t ZoneOffsetAt(time_t utc) {
