@@ -59,7 +59,8 @@ TEST(Import, TheHostMustSpeakTheInterfaceVersion) {
   const CGlobalBlock package(SmallPackage());
   EXPECT_EQ((Call{.block = package.Handle(), .slot = 1799}.Make().result), QV_VERSION_MISMATCH);
   const Outcome newer = Call{.block = package.Handle(), .slot = 1900}.Make();
-  EXPECT_EQ(ByteReader(newer.document).U16(), QV_INTERFACE_VERSION);
+  const Bytes header = {0x08, 0x07, 1, 0, 14, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(ToBytes(ByteView(newer.document).first(header.size())), header);
 
   QV_Parameters parameters = ImportParametersWith(0);
   EXPECT_EQ((Call{.block = package.Handle(), .slot = 1799, .parameters = &parameters}.Make().result), QV_OK);

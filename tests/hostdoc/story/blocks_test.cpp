@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/errors.h"
 #include "test_story.h"
 
@@ -71,12 +73,26 @@ TEST(StoryCuts, NeverFallInsideARowAtItsNestedTable) {
   EXPECT_EQ(blocks[0]->tables.size(), 2u);
 }
 
-TEST(StoryCuts, ALongParagraphIsCutAtALineBreak) {
-  TestStory story;
-  story.Write(std::u16string(49999, u'x') + host_char::kLineBreak + LineOf(20000));
-  const TBlockList blocks = story.Finish();
-  EXPECT_EQ(LengthsOf(blocks), (Lengths{50000, 20000}));
-  EXPECT_EQ(ReadBack(*blocks[0]).CharAt(50000), host_char::kParagraphEnd);
+TEST(StoryCuts, ALongParagraphIsCutAtALineBreakOrElseGetsAMark) {
+  const std::u16string broken = std::u16string(49999, u'x') + host_char::kLineBreak + LineOf(20000);
+  const struct {
+    std::u16string text;
+    Lengths blocks;
+    std::u16string joined;  // without an added mark
+  } cases[] = {
+      {broken, {50000, 20000}, LineOf(50000) + LineOf(20000)},
+      {LineOf(70000), {64001, 6000}, LineOf(70000)},
+  };
+  for (const auto& c : cases) {
+    TestStory story;
+    story.Write(c.text);
+    const TBlockList blocks = story.Finish();
+    ASSERT_EQ(LengthsOf(blocks), c.blocks);
+    const HostTextBlock first = ReadBack(*blocks[0]);
+    EXPECT_EQ(first.CharAt(c.blocks[0]), host_char::kParagraphEnd);
+    const size_t kept = std::min<size_t>(c.blocks[0], 64000);
+    EXPECT_TRUE(first.text.substr(0, kept) + blocks[1]->text == c.joined + host_char::kEndOfText);
+  }
 }
 
 TEST(StoryCuts, AForcedCutAddsAMarkAndKeepsASurrogatePairWhole) {
