@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "hostdoc/block/assembly.h"
+#include "hostdoc/format/document_view.h"
 #include "support/errors.h"
 #include "test_story.h"
 
@@ -142,6 +144,44 @@ TEST(StoryBlocks, EachCarriesItsShareOfWhatSpansTheCut) {
   EXPECT_EQ(blocks[1]->revisions[0].end, 5u);
   EXPECT_EQ(blocks[1]->tables.at(0).cells[0].first, 1u);
   EXPECT_EQ(blocks[1]->fieldRecords.at(0).end, 0u);
+}
+
+TEST(StoryBlocks, AnAssembledStoryReadsBackThroughTheViews) {
+  TestStory story;
+  std::u16string written;
+  for (uint32_t line = 1; line <= 5000; ++line) {
+    const std::u16string text = LineOf(10 + line % 7);
+    if (line % 100 == 0) {
+      story.AddBookmarkStart({.id = static_cast<int32_t>(line), .name = u"B"});
+      story.WriteField(line, text);
+      story.EndBookmark(static_cast<int32_t>(line));
+    } else {
+      story.Write(text, {}, FontOfHeight(static_cast<int16_t>(-200 - line % 3)));
+    }
+    written += text;
+  }
+  const CharRange erased[] = {{30000, 30020}, {41000, 41005}};
+  story.EraseBlockRanges(erased);
+  Erasure(erased).ApplyTo(written);
+  const TBlockList blocks = story.Finish();
+  ASSERT_GT(blocks.size(), 3u);
+
+  const Bytes image = BuildHostDocument(blocks, story.docData);
+  const HostDocumentView document = HostDocumentView::Read(image);
+  ASSERT_EQ(document.blocks.size(), blocks.size());
+  std::u16string joined;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    const HostBlockView& read = document.blocks[i];
+    const TBlock& built = *blocks[i];
+    EXPECT_EQ(read.storyOffset, joined.size());
+    EXPECT_TRUE(read.text == built.text && read.runs == built.runs && read.fonts == built.fonts &&
+                read.paragraphs == built.paragraphs && read.records == built.records &&
+                read.bookmarks == built.bookmarks && read.strings == built.strings)
+        << i;
+    EXPECT_EQ(read.text[read.Length() - 1], host_char::kParagraphEnd) << i;
+    joined += read.text.substr(0, read.Length());
+  }
+  EXPECT_TRUE(joined == written);
 }
 
 TEST(StoryBlocks, FieldNumbersStartOverAfterSixteenBits) {
