@@ -60,6 +60,9 @@ TEST(Properties, TheLocationIsTheFirstThatCanBeUsed) {
 
   parameters.documentLocation = u"file:///C:/My%20Docs";
   EXPECT_EQ(Import(package, parameters).docData->path, u"C:\\My Docs\\");
+  // The location names a folder, even where its last segment looks like a file.
+  parameters.documentLocation = u"file:///C:/My%20Docs/a.docx";
+  EXPECT_EQ(Import(package, parameters).docData->path, u"C:\\My Docs\\a.docx\\");
 }
 
 }  // namespace
