@@ -55,6 +55,7 @@ HostDocumentView HostDocumentView::Read(ByteView image) {
 }
 
 HostDocumentView HostDocumentView::ReadFrame(ByteView payload) {
+  ValidateHostDocumentHeader(payload);
   ByteReader in(payload);
   return ReadUpToSections(in);
 }

@@ -39,7 +39,7 @@ struct HostDocumentView {
 
   /// Validates the header first.
   static HostDocumentView Read(ByteView image);
-  /// The same for the payload of a frame, whose version is not looked at and whose sections are not read.
+  /// The same for the payload of a frame, whose sections are not read.
   static HostDocumentView ReadFrame(ByteView payload);
 };
 

@@ -79,6 +79,20 @@ TEST(TextBoxExport, ABoxHoldsPicturesButNoFurtherBoxAndNothingThatFloats) {
   EXPECT_TRUE(exported.Has("word/media/image0002.gif"));
 }
 
+TEST(TextBoxExport, ABoxWhoseTextIsNoSoundHostDocumentFailsLikeOne) {
+  const auto exportWithPatchedBox = [](size_t offset, auto value) {
+    HostObject frame = Frame(HostDocument(u"inner"));
+    Bytes image = ToBytes(frame.payload.View());
+    ByteWriter(image).Patch(offset, value);
+    frame.payload = SharedBytes(std::move(image));
+    return TryExport(InLine({frame}).Save()).result;
+  };
+  EXPECT_EQ(exportWithPatchedBox(0, uint16_t{1700}), QV_VERSION_MISMATCH);
+  EXPECT_EQ(exportWithPatchedBox(0, uint16_t{1900}), QV_VERSION_MISMATCH);
+  EXPECT_EQ(exportWithPatchedBox(2, uint16_t{0}), QV_INVALID_INPUT);
+  EXPECT_EQ(exportWithPatchedBox(4, uint32_t{4}), QV_INVALID_INPUT);
+}
+
 TEST(TextBoxExport, TheDocumentFrameIsBroughtOntoThePageWithItsPictures) {
   HostObject frame = Frame(InLine({Picture()}), HostObjectKind::kDocumentFrame);
   frame.header.x = -1;
