@@ -2,12 +2,12 @@
 
 #include "core/caller_memory.h"
 #include "core/global_block.h"
+#include "export/controls/control_writer.h"
 #include "export/engine/story_parts.h"
 #include "export/objects/object_writer.h"
 #include "export/parts/format_parts.h"
 #include "export/parts/property_parts.h"
 #include "export/parts/settings_part.h"
-#include "export/controls/control_writer.h"
 
 namespace nq::exp {
 namespace {

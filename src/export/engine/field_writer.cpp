@@ -59,8 +59,7 @@ void FieldWriter::WriteFieldBookmarkStart(const FieldSpan& span) {
 }
 
 void FieldWriter::WriteFormField(const FormField& field) {
-  WriteFormFieldData(field.data, field.type,
-                                       WriteBeginAndInstruction(FieldTypeName(field.type)));
+  WriteFormFieldData(field.data, field.type, WriteBeginAndInstruction(FieldTypeName(field.type)));
   hostField_.hidesShownText = field.type != FieldType::kFormText;
   if (!hostField_.hidesShownText) WriteFieldSeparate();
   if (field.needsPlaceholder) WriteFormTextPlaceholder();
