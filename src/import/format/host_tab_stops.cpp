@@ -79,10 +79,13 @@ class TabStopLayout {
   bool AlignsCellOnDecimal() const { return context_.inTable && host_.tabs[0].kind == HostTabKind::kDecimal; }
 
   /// The host ignores a stop beyond the end of the line, where headers and tables of contents often have one.
+  /// A stop at the last place of the line was pulled there before: pulling the next one too would lay it on
+  /// top of it and lose a stop with every round trip.
   int32_t ClampToMargin(int32_t position) {
-    if (!clampsToMargin_ || LineEnd() <= 0 || position <= host_.leftIndent || position < LineEnd())
+    if (!clampsToMargin_ || LineEnd() <= 0 || position <= host_.leftIndent || position < LineEnd() - 1)
       return position;
     clampsToMargin_ = false;
+    if (position == LineEnd() - 1) return position;
     if (IsInToc()) host_.rightIndent = 0;
     return static_cast<int32_t>(std::min<int64_t>(position, LineEnd() - 1));
   }

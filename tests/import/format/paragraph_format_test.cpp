@@ -150,6 +150,21 @@ TEST(TabStops, OnlyHeadersPullAStopBackToTheMargin) {
   EXPECT_THAT(FirstStops(imported.Header().FormatOfText(u"x")), ElementsAre(Stop(kRightMargin, 0)));
 }
 
+TEST(TabStops, HeadersPullOneStopBackToTheMarginOnlyOnce) {
+  const auto headerStops = [](const std::string& stops) {
+    const std::string section = R"(<w:sectPr><w:headerReference w:type="default" r:id="h"/>)"
+                                R"(<w:pgSz w:w="12240" w:h="15840"/><w:pgMar w:left="1440" w:right="1440"/>)"
+                                "</w:sectPr>";
+    const Imported imported = Import(Body(section).Header("h", TextParagraph("x", Tabs(stops))));
+    return FirstStops(imported.Header().FormatOfText(u"x"), 3);
+  };
+  EXPECT_THAT(headerStops(Tab("left", 9000) + Tab("left", 9800) + Tab("left", 10500)),
+              ElementsAre(Stop(kLeft, 9000), Stop(kLeft, 9359), Stop(kLeft, 10500)));
+  // A stop at the last place of the line was pulled there by an earlier import; the one after it stays.
+  EXPECT_THAT(headerStops(Tab("left", 9000) + Tab("left", 9359) + Tab("left", 10500)),
+              ElementsAre(Stop(kLeft, 9000), Stop(kLeft, 9359), Stop(kLeft, 10500)));
+}
+
 TEST(TabStops, RightToLeftParagraphsMirrorTheirStops) {
   EXPECT_THAT(
       FirstStops(ImportParagraph(Tabs(Tab("end", 100) + Tab("start", 200) + Tab("end", 300)) + "<w:bidi/>"),
