@@ -65,8 +65,9 @@ std::string FormatVmlInsets(const Sides<int16_t>& twips) {
 }  // namespace
 
 xml::Node VmlWriter::WriteVmlTextBox(const ExportObject& object, const TextBoxLook& look, xml::Node run) {
-  // The host's box includes the border; VML's runs along the middle of it.
-  const int32_t halfBorder = (look.borderWidth + 1) / 2;
+  // The host's box includes the border; VML's runs along the middle of it. Of an odd width, the half twip
+  // goes to the right and bottom, as on import, so that the box keeps its place over round trips.
+  const int32_t halfBorder = look.borderWidth / 2;
   const VmlPlacement placement = {.left = object.Left() + halfBorder,
                                   .top = object.Top() + halfBorder,
                                   .width = object.ScaledWidth() - look.borderWidth,

@@ -101,6 +101,17 @@ TEST(ObjectRoundTrip, ATextBoxReturnsWithItsTextAndWordsInsets) {
   EXPECT_THAT(Texts(exported.Body(), "txbxContent/p/r/t"), ElementsAre("inside"));
 }
 
+TEST(ObjectRoundTrip, ABorderedTextBoxKeepsItsPlaceOverRoundTrips) {
+  const Exported once = RoundTrip(
+      Body("<w:p><w:r><w:pict><v:shape strokeweight='9525' style='position:absolute;margin-left:80pt;"
+           "margin-top:6pt;width:72pt;height:36pt'><v:textbox><w:txbxContent>" +
+           TextParagraph("inside") + "</w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>"));
+  const std::vector<std::string> style = Values(once.Body(), "pict/shape", "style");
+  EXPECT_THAT(style, ElementsAre(::testing::HasSubstr("width:72pt;height:36pt;position:absolute;"
+                                                      "margin-left:80pt;margin-top:6pt;")));
+  EXPECT_EQ(Values(RoundTrip(once).Body(), "pict/shape", "style"), style);
+}
+
 TEST(ObjectRoundTrip, ALargeEmbeddingReturnsWithItsStreamsAndItsPreview) {
   const Bytes contents(70'000, 1);
   const Bytes storage =

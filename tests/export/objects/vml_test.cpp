@@ -62,7 +62,7 @@ TEST(TextBoxExport, ABoxKeepsItsTextInsetsFillAndBorder) {
   const Exported exported = Export(document);
   const xml::Node shape = Find(exported.Body(), "pict/shape");
   EXPECT_EQ(ValueOf(shape, "style"),
-            "width:71.25pt;height:35.25pt;position:absolute;margin-left:1.4pt;margin-top:0.4pt;"
+            "width:71.25pt;height:35.25pt;position:absolute;margin-left:1.35pt;margin-top:0.35pt;"
             "z-index:-251657217;mso-wrap-distance-right:0;mso-wrap-distance-left:12700;");
   EXPECT_EQ(ValueOf(shape, "fillcolor") + " " + ValueOf(shape, "strokeweight"), "#123456 9525");
   EXPECT_EQ(ValueOf(Find(shape, "fill"), "opacity"), "0.8");
