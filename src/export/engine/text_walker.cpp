@@ -42,10 +42,12 @@ void TextWalker::OpenControlAndWriteMarkers() {
 
 void TextWalker::EnterRun(size_t index) {
   const ExportRun& run = block_.runs[index];
-  out_.runs.LoadRun(run);
   const bool changesField = run.record->field.id != out_.fieldId;
+  // The end of a field takes the look of the field, not of what follows it: the import gives that look to
+  // a field without text, such as a check box.
+  if (changesField) EndField();
+  out_.runs.LoadRun(run);
   if (changesField) {
-    EndField();
     out_.markers.WriteMarkersUpTo(StoryPosition());
     out_.fieldId = run.record->field.id;
   }

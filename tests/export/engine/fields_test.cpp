@@ -109,5 +109,30 @@ TEST(Fields, ADeletedFieldIsDeletedFromBeginToEnd) {
             "del[A](r(delText'gone')) del[A](r(fldChar[end])) ins[B](r(t' new')))");
 }
 
+TEST(Fields, AFieldEndsInItsOwnLookSoThatACheckBoxKeepsItOverRoundTrips) {
+  const auto bold = [](const std::string& content) {
+    return "<w:r><w:rPr><w:b/></w:rPr>" + content + "</w:r>";
+  };
+  const std::string checkBox =
+      bold(
+          "<w:fldChar w:fldCharType='begin'><w:ffData><w:checkBox><w:sizeAuto/></w:checkBox></w:ffData>"
+          "</w:fldChar>") +
+      bold("<w:instrText> FORMCHECKBOX </w:instrText>") + bold("<w:fldChar w:fldCharType='end'/>");
+  const auto looks = [](const Exported& exported) {
+    std::vector<std::string> runs;
+    for (const xml::Node run : FindAll(exported.Body(), "p/r")) {
+      const std::vector<std::string> marks = Values(run, "fldChar", "fldCharType");
+      const std::vector<std::string> weight = Values(run, "rPr/b");
+      runs.push_back((marks.empty() ? "text" : marks[0]) +
+                     (weight.empty() || weight[0] == "off" ? "" : " bold"));
+    }
+    return runs;
+  };
+  const Exported once = RoundTrip(Body("<w:p>" + checkBox + checkBox + TextRun("plain") + "</w:p>"));
+  EXPECT_THAT(looks(once), ElementsAre("begin bold", "text bold", "end bold", "begin bold", "text bold",
+                                       "end bold", "text"));
+  EXPECT_EQ(looks(RoundTrip(once)), looks(once));
+}
+
 }  // namespace
 }  // namespace nq::test
