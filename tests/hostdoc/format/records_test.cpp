@@ -230,7 +230,10 @@ TEST(HostSections, EmptyHeaderBlockHasOnlyFontExtensions) {
   ASSERT_EQ(stored.size(), 246u);
   EXPECT_EQ(Bytes(stored.begin(), stored.begin() + 28),
             Words(28, {{2, 2}, {6, 236}, {10, 1}, {12, 1}, {14, 1}, {16, 1}, {26, 1}}));
+  EXPECT_EQ(Bytes(stored.begin() + 28, stored.begin() + 48),
+            Words(20, {{0, 1}, {2, 1}, {10, 0x4000}, {18, 0x5000}}));
   EXPECT_EQ(U16At(stored, 48), 0xFFF6);
+  EXPECT_EQ(Bytes(stored.begin() + 98, stored.begin() + 104), Words(6, {{0, 1}, {2, 1}, {4, 1}}));
   ByteReader in(stored);
   EXPECT_EQ(HostTextBlock::Read(in).paraFormats[0].tabs[13].position, 14 * 1134);
 }

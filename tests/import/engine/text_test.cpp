@@ -87,6 +87,20 @@ TEST(Text, AnUnknownNamespaceHidesItsContent) {
             u"b\n");
 }
 
+TEST(Text, NamespacesMayBeDeclaredOnAnyElement) {
+  const std::string w = "'http://schemas.openxmlformats.org/wordprocessingml/2006/main'";
+  const std::string shapes = "'http://schemas.microsoft.com/office/word/2010/wordprocessingShape'";
+  const auto choosing = [&](const std::string& onAlternate, const std::string& onChoice) {
+    return "<r><mc:AlternateContent xmlns:mc='http://schemas.openxmlformats.org/markup-compatibility/2006'" +
+           onAlternate + "><mc:Choice Requires='n'" + onChoice +
+           "><t>choice</t></mc:Choice><mc:Fallback><t>fallback</t></mc:Fallback></mc:AlternateContent></r>";
+  };
+  const std::string document = "<document xmlns=" + w + "><body><p><r><t>a</t></r></p><p xmlns:q=" + w +
+                               "><q:r><q:t>b</q:t></q:r></p><p>" + choosing(" xmlns:n=" + shapes, "") +
+                               choosing("", " xmlns:n=" + shapes) + "</p></body></document>";
+  EXPECT_EQ(Import(Docx(document)).Text(), u"a\nb\nchoicechoice\n");
+}
+
 TEST(Text, ALongStoryIsCutIntoBlocksWithoutLoss) {
   std::string body;
   std::u16string expected;
