@@ -1,5 +1,6 @@
 // Times the import and the export of every document in a folder, beside the floor: what no converter can
-// avoid. That is to inflate the source, parse its XML once with empty handlers, and deflate the result's parts.
+// avoid. That is to inflate the source, parse its XML once with empty handlers, and deflate the result's
+// parts.
 
 #include <benchmark/benchmark.h>
 #include <expat.h>
@@ -49,7 +50,8 @@ Parts Inflate(const CGlobalBlock& package) {
 
 void ParseWithEmptyHandlers(const Bytes& xml) {
   XML_Parser parser = XML_ParserCreate(nullptr);
-  XML_SetElementHandler(parser, [](void*, const char*, const char**) {}, [](void*, const char*) {});
+  XML_SetElementHandler(
+      parser, [](void*, const char*, const char**) {}, [](void*, const char*) {});
   XML_SetCharacterDataHandler(parser, [](void*, const char*, int) {});
   XML_Parse(parser, nq::AsChars(xml).data(), static_cast<int>(xml.size()), true);
   XML_ParserFree(parser);
@@ -88,7 +90,9 @@ void TimeRoundTrip(benchmark::State& state, const std::filesystem::path& path) {
     floorTime = std::min(floorTime, Milliseconds([&] { DoFloor(source, result); }));
     state.SetIterationTime((importTime + exportTime) / 1000);
   }
-  state.counters = {{"import_ms", importTime}, {"export_ms", exportTime}, {"floor_ms", floorTime},
+  state.counters = {{"import_ms", importTime},
+                    {"export_ms", exportTime},
+                    {"floor_ms", floorTime},
                     {"times_floor", (importTime + exportTime) / floorTime}};
 }
 
@@ -103,7 +107,10 @@ int main(int argc, char** argv) {
   const std::set<std::filesystem::path> paths(std::filesystem::directory_iterator(argv[1]), {});
   for (const std::filesystem::path& path : paths) {
     if (path.extension() != ".docx") continue;
-    benchmark::RegisterBenchmark(path.stem().c_str(), TimeRoundTrip, path)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(path.stem().c_str(), TimeRoundTrip, path)
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
   }
   benchmark::RunSpecifiedBenchmarks();
 }

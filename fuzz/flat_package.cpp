@@ -13,7 +13,8 @@ constexpr std::string_view kPartMark = "@@ ";
 constexpr std::string_view kContentTypes =
     "<Types xmlns='http://schemas.openxmlformats.org/package/2006/content-types'>"
     "<Override PartName='/word/document.xml' "
-    "ContentType='application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml'/></Types>";
+    "ContentType='application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml'/></"
+    "Types>";
 
 /// Takes the text up to the separator off the front, and the separator too.
 std::string_view TakeUpTo(std::string_view& text, std::string_view separator) {

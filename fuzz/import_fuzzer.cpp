@@ -7,8 +7,9 @@
 
 namespace {
 
-constexpr uint32_t kKeepAll = QV_OPTION_TITLE | QV_OPTION_HYPERLINK_FIELDS | QV_OPTION_FIELDS | QV_OPTION_CORE_PROPERTIES |
-                              QV_OPTION_BOOKMARK_RANGES | QV_OPTION_CUSTOM_PROPERTIES | QV_OPTION_PROTECTION;
+constexpr uint32_t kKeepAll = QV_OPTION_TITLE | QV_OPTION_HYPERLINK_FIELDS | QV_OPTION_FIELDS |
+                              QV_OPTION_CORE_PROPERTIES | QV_OPTION_BOOKMARK_RANGES |
+                              QV_OPTION_CUSTOM_PROPERTIES | QV_OPTION_PROTECTION;
 
 /// The first byte chooses, so that a finding replays alike.
 uint32_t OptionsFor(std::string_view text) {
@@ -34,8 +35,8 @@ size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t room, unsigned
   return Deliver(text, data, room, size);
 }
 
-size_t LLVMFuzzerCustomCrossOver(const uint8_t* data, size_t size, const uint8_t* donor, size_t donorSize, uint8_t* out,
-                                 size_t room, unsigned seed) {
+size_t LLVMFuzzerCustomCrossOver(const uint8_t* data, size_t size, const uint8_t* donor, size_t donorSize,
+                                 uint8_t* out, size_t room, unsigned seed) {
   std::minstd_rand random(seed);
   std::string text(data, data + size);
   nq::fuzz::GraftXml(text, nq::AsChars({donor, donorSize}), random);
@@ -52,7 +53,8 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const CGlobalBlock document(reinterpret_cast<QV_Block>(slot));
   const CGlobalBlock returned[] = {CGlobalBlock(parameters.title), CGlobalBlock(parameters.coreProperties),
-                                   CGlobalBlock(parameters.customProperties), CGlobalBlock(parameters.permissionString)};
+                                   CGlobalBlock(parameters.customProperties),
+                                   CGlobalBlock(parameters.permissionString)};
   nq::fuzz::Require((result == QV_OK) == (slot != 0), "there is a document exactly when the import succeeds");
   if (result != QV_OK) return 0;
 

@@ -8,11 +8,13 @@ namespace {
 
 constexpr size_t kNowhere = std::string_view::npos;
 
+// clang-format off
 constexpr std::string_view kEdgeValues[] = {
     "", "0", "1", "2", "-1", "9", "63", "255", "256", "32767", "32768", "-32768", "65535", "65536", "2147483647",
     "-2147483648", "4294967295", "27273042316900", "-27273042329600", "9223372036854775807", "1e999pt", "0%",
     "5000%", "-50%", "0.0000000001in", "99999in", "auto", "none", "nil", "true", "begin", "separate", "end",
     "restart", "continue", "pct", "page", "margin", "%1.%9", "&#xFDD0;", "&quot;\\"};
+// clang-format on
 
 struct Span {
   size_t start;
@@ -22,7 +24,8 @@ struct Span {
 /// The element whose start tag is the first at or after `from`.
 std::optional<Span> ElementFrom(std::string_view text, size_t from) {
   size_t start = text.find('<', from);
-  while (start != kNowhere && start + 1 < text.size() && !std::isalpha(static_cast<unsigned char>(text[start + 1]))) {
+  while (start != kNowhere && start + 1 < text.size() &&
+         !std::isalpha(static_cast<unsigned char>(text[start + 1]))) {
     start = text.find('<', start + 1);
   }
   int depth = 0;
@@ -58,8 +61,9 @@ void ChangeValue(std::string& text, std::minstd_rand& random) {
   const std::optional<Span> value = AnyValue(text, random);
   const std::optional<Span> other = AnyValue(text, random);
   if (!value || !other) return;
-  const std::string replacement = random() % 3 == 0 ? text.substr(other->start, other->length)
-                                                    : std::string(kEdgeValues[random() % std::size(kEdgeValues)]);
+  const std::string replacement = random() % 3 == 0
+                                      ? text.substr(other->start, other->length)
+                                      : std::string(kEdgeValues[random() % std::size(kEdgeValues)]);
   text.replace(value->start, value->length, replacement);
 }
 
@@ -72,7 +76,9 @@ void ChangeElement(std::string& text, std::minstd_rand& random) {
   switch (random() % 6) {
     case 0: text.erase(span->start, span->length); break;
     case 1: text.insert(span->start, element); break;
-    case 2: text.replace(span->start, span->length, element.substr(contentStart, contentEnd - contentStart)); break;
+    case 2:
+      text.replace(span->start, span->length, element.substr(contentStart, contentEnd - contentStart));
+      break;
     case 3: text.insert(span->start + contentEnd, element); break;
     case 4: text.erase(span->start, span->length); [[fallthrough]];
     default: InsertElement(text, element, random); break;

@@ -19,7 +19,9 @@ constexpr uint32_t kMaxSpinCount = 10'000'000;
 constexpr uint16_t kKeyPolynomial = 0x1021;
 constexpr uint16_t kLowWordMask = 0xCE4B;
 
-uint16_t StepRegister(uint16_t value) { return static_cast<uint16_t>(value << 1 ^ (value & 0x8000 ? kKeyPolynomial : 0)); }
+uint16_t StepRegister(uint16_t value) {
+  return static_cast<uint16_t>(value << 1 ^ (value & 0x8000 ? kKeyPolynomial : 0));
+}
 uint16_t RotateLeft15(uint16_t value) { return (value << 1 & 0x7FFF) | (value >> 14 & 1); }
 
 /// Empty when the record's algorithm cannot be computed.

@@ -14,11 +14,18 @@ constexpr std::u16string_view kEndMarker = u"__RO_DED_End__";
 constexpr std::u16string_view kSeparator = u";";
 
 /// The first fields are the attributes of w:documentProtection, in this order.
+// clang-format off
 constexpr At kAttributeFields[] = {At::edit, At::formatting, At::enforcement, At::algorithmName, At::hashValue,
                                    At::saltValue, At::spinCount, At::cryptProviderType, At::cryptAlgorithmClass,
                                    At::cryptAlgorithmType, At::cryptAlgorithmSid, At::cryptProvider, At::algIdExt,
                                    At::algIdExtSource, At::cryptProviderTypeExt, At::cryptProviderTypeExtSource};
-enum OwnField : size_t { kProviderType = std::size(kAttributeFields), kAlgId, kLegacyKey, kHashFromLegacyKey };
+// clang-format on
+enum OwnField : size_t {
+  kProviderType = std::size(kAttributeFields),
+  kAlgId,
+  kLegacyKey,
+  kHashFromLegacyKey
+};
 
 std::vector<std::u16string_view> SplitPermissionTokens(std::u16string_view text) {
   std::vector<std::u16string_view> tokens;
@@ -38,7 +45,9 @@ void ReadPermissionField(size_t position, std::u16string_view token, CDocProtect
   const uint32_t number = ParseUnsignedDecimal(token).value_or(0);
   switch (position) {
     case kProviderType: record.SetProviderType(number); break;
-    case kAlgId: if (number != 0) record.SetAlgId(number); break;
+    case kAlgId:
+      if (number != 0) record.SetAlgId(number);
+      break;
     case kLegacyKey: record.legacyKey = number; break;
     case kHashFromLegacyKey: record.hashFromLegacyKey = OnOffToBool(token).value_or(true); break;
     default: break;
@@ -97,7 +106,10 @@ SecretText WritePermissionString(const CDocProtection& record) {
   TokenWriter out;
   out.Marker(kSignature).Marker(kBeginMarker);
   out.Text(NameOf(record.edit)).Flag(record.formatting).Flag(record.enforcement);
-  out.Text(record.algorithmName).Text(record.hashValue).Text(record.saltValue).Text(FormatDecimal(record.spinCount));
+  out.Text(record.algorithmName)
+      .Text(record.hashValue)
+      .Text(record.saltValue)
+      .Text(FormatDecimal(record.spinCount));
   out.Name(record.cryptProviderType).Name(record.cryptAlgorithmClass).Name(record.cryptAlgorithmType);
   out.NumberUnlessZero(record.cryptAlgorithmSid).Text(record.cryptProvider);
   out.Text(record.algIdExt).Text(record.algIdExtSource);

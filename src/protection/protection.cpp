@@ -26,13 +26,16 @@ SecretBytes DecodeSecret(std::u16string_view base64) {
   return secret;
 }
 
-SecretText HexNumberOrEmpty(std::u16string_view text) { return ParseHexValue(text, 8) ? SecretText(text) : SecretText(); }
+SecretText HexNumberOrEmpty(std::u16string_view text) {
+  return ParseHexValue(text, 8) ? SecretText(text) : SecretText();
+}
 
 /// Whether cryptAlgorithmSid means what the standard says, and not something of a provider's own.
 bool HasStandardSid(const CDocProtection& record) {
   constexpr uint32_t kNoAlgId = 0xFFFFFFFF;
   return ParseHexValue(record.algIdExt.View(), 8).value_or(kNoAlgId) == kNoAlgId &&
-         record.cryptAlgorithmClass == CryptAlgorithmClass::hash && record.cryptAlgorithmType == CryptAlgorithmType::typeAny;
+         record.cryptAlgorithmClass == CryptAlgorithmClass::hash &&
+         record.cryptAlgorithmType == CryptAlgorithmType::typeAny;
 }
 
 void ResolveAlgorithm(CDocProtection& record) {
@@ -86,7 +89,9 @@ void CDocProtection::SetSaltValue(std::u16string_view base64) {
   saltBytes = DecodeSecret(base64);
 }
 
-void CDocProtection::SetCryptAlgorithmSid(uint32_t sid) { cryptAlgorithmSid = FindHashAlgorithmBySid(sid) ? sid : 0; }
+void CDocProtection::SetCryptAlgorithmSid(uint32_t sid) {
+  cryptAlgorithmSid = FindHashAlgorithmBySid(sid) ? sid : 0;
+}
 
 void CDocProtection::SetProviderType(uint32_t type) {
   providerType = type;
@@ -97,7 +102,8 @@ void CDocProtection::SetProviderType(uint32_t type) {
 
 void CDocProtection::SetAlgId(uint32_t id) {
   algId = id;
-  if (!cryptAlgorithmClass && (id & kAlgIdClassMask) == kAlgIdHashClass) cryptAlgorithmClass = CryptAlgorithmClass::hash;
+  if (!cryptAlgorithmClass && (id & kAlgIdClassMask) == kAlgIdHashClass)
+    cryptAlgorithmClass = CryptAlgorithmClass::hash;
   if (!cryptAlgorithmType && (id & kAlgIdTypeMask) == 0) cryptAlgorithmType = CryptAlgorithmType::typeAny;
   if (cryptAlgorithmSid == 0) SetCryptAlgorithmSid(id & kAlgIdSidMask);
 }
@@ -121,7 +127,8 @@ ExportProtection SetupExportProtection(Flags<ProtectionFlag> flags, std::u16stri
   using enum ProtectionFlag;
   if (text.empty() || (flags.Has(kIgnoreText) && !flags.Has(kPermissionString))) return {.flags = flags};
 
-  std::optional<CDocProtection> record = flags.Has(kPermissionString) ? ParsePermissionString(text) : ProtectionFromPassword(text);
+  std::optional<CDocProtection> record =
+      flags.Has(kPermissionString) ? ParsePermissionString(text) : ProtectionFromPassword(text);
   if (!record) ThrowError(ErrorCode::kFailure);
   ExportProtection protection{std::move(*record), flags & kAllRights};
   if (protection.record.hashBytes.empty()) return protection;
@@ -131,7 +138,9 @@ ExportProtection SetupExportProtection(Flags<ProtectionFlag> flags, std::u16stri
   if (protection.enforce) {
     protection.record.enforcement = true;
     if (!flags.Has(kFormat)) protection.record.formatting = true;
-    protection.record.edit = flags.Has(kEdit) ? EditMode::none : flags.Has(kFillForms) ? EditMode::forms : EditMode::readOnly;
+    protection.record.edit = flags.Has(kEdit)        ? EditMode::none
+                             : flags.Has(kFillForms) ? EditMode::forms
+                                                     : EditMode::readOnly;
   }
   return protection;
 }

@@ -10,9 +10,12 @@ namespace {
 constexpr size_t kMaxIndentTabs = 254;
 constexpr size_t kLongestEscape = std::string_view("&quot;").size();
 
-constexpr bool IsPlainAscii(char16_t c) { return c >= u' ' && c < 0x80 && c != u'&' && c != u'<' && c != u'>' && c != u'"'; }
+constexpr bool IsPlainAscii(char16_t c) {
+  return c >= u' ' && c < 0x80 && c != u'&' && c != u'<' && c != u'>' && c != u'"';
+}
 
-/// A reader turns raw line ends into line feeds, and in an attribute all three kinds of white space into blanks.
+/// A reader turns raw line ends into line feeds, and in an attribute all three kinds of white space into
+/// blanks.
 std::string_view EscapeAscii(char16_t c, bool inAttribute) {
   switch (c) {
     case u'&': return "&amp;";

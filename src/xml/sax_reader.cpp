@@ -15,7 +15,8 @@ namespace {
 
 class ExpatReader {
  public:
-  ExpatReader(const char* encoding, SaxHandler& handler) : parser_(XML_ParserCreate(encoding), XML_ParserFree), handler_(handler) {
+  ExpatReader(const char* encoding, SaxHandler& handler)
+      : parser_(XML_ParserCreate(encoding), XML_ParserFree), handler_(handler) {
     if (!parser_) throw std::bad_alloc();
     XML_SetUserData(parser_.get(), this);
     XML_SetElementHandler(parser_.get(), Guarded<&ExpatReader::OnStart>, Guarded<&ExpatReader::OnEnd>);
@@ -33,7 +34,9 @@ class ExpatReader {
       const std::string_view piece = document.substr(0, pieceSize);
       document.remove_prefix(piece.size());
       sawEvent_ = false;
-      if (XML_Parse(parser_.get(), piece.data(), static_cast<int>(piece.size()), document.empty()) != XML_STATUS_OK) Fail();
+      if (XML_Parse(parser_.get(), piece.data(), static_cast<int>(piece.size()), document.empty()) !=
+          XML_STATUS_OK)
+        Fail();
       pieceSize = sawEvent_ ? kSmallestPiece : std::min(pieceSize * 2, kLargestPiece);
     } while (!document.empty());
   }
@@ -55,7 +58,8 @@ class ExpatReader {
 
   [[noreturn]] void Fail() {
     if (failure_) std::rethrow_exception(failure_);
-    ThrowError(XML_GetErrorCode(parser_.get()) == XML_ERROR_NO_MEMORY ? ErrorCode::kOutOfMemory : ErrorCode::kCorrupt);
+    ThrowError(XML_GetErrorCode(parser_.get()) == XML_ERROR_NO_MEMORY ? ErrorCode::kOutOfMemory
+                                                                      : ErrorCode::kCorrupt);
   }
 
   void OnStart(const char* name, const char** namesAndValues) {
@@ -104,7 +108,9 @@ std::pair<std::string_view, std::string_view> SplitQualifiedName(std::string_vie
   return {name.substr(0, colon), name.substr(colon + 1)};
 }
 
-void ReadXml(ByteView document, SaxHandler& handler) { ExpatReader(nullptr, handler).Read(AsChars(document)); }
+void ReadXml(ByteView document, SaxHandler& handler) {
+  ExpatReader(nullptr, handler).Read(AsChars(document));
+}
 
 void ReadXml(std::u16string_view document, SaxHandler& handler) {
   ExpatReader("UTF-16LE", handler).Read(AsChars(AsBytes(document)));

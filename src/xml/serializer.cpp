@@ -57,7 +57,8 @@ class Serializer {
  public:
   enum class Form { kPart, kFragment, kCapture };
 
-  Serializer(const Storage& storage, Form form, El stop = kUnknownElement) : storage_(storage), form_(form), stop_(stop) {}
+  Serializer(const Storage& storage, Form form, El stop = kUnknownElement)
+      : storage_(storage), form_(form), stop_(stop) {}
 
   Bytes Write(Index root) {
     if (form_ == Form::kPart) {
@@ -119,7 +120,8 @@ class Serializer {
     }
     out_.Put('>');
     out_.PutText(text);
-    open_.push_back({name, element.firstChild, outerDeclarations, mayIndent && !element.verbatim && text.empty()});
+    open_.push_back(
+        {name, element.firstChild, outerDeclarations, mayIndent && !element.verbatim && text.empty()});
   }
 
   void Close() {
@@ -155,7 +157,8 @@ class Serializer {
 
   void PutAttributes(const NodeRecord& element, const NameParts& elementName) {
     ForEachAttribute(element, [&](const ValueRecord& attribute) {
-      if (attribute.code == kDeclarationCode) PutDeclaration(storage_.NameOf(attribute).local, ToUtf8(attribute.Text()));
+      if (attribute.code == kDeclarationCode)
+        PutDeclaration(storage_.NameOf(attribute).local, ToUtf8(attribute.Text()));
     });
     DeclareIfNeeded(elementName, element.code, element.spelling);
     ForEachAttribute(element, [&](const ValueRecord& attribute) {
@@ -168,9 +171,11 @@ class Serializer {
 
   void PutDeclarationsInScope(const NodeRecord& element) {
     std::map<std::string_view, std::u16string_view> innermost;
-    for (const NodeRecord* node = &element; node; node = node->parent == kNone ? nullptr : &storage_.nodes[node->parent]) {
+    for (const NodeRecord* node = &element; node;
+         node = node->parent == kNone ? nullptr : &storage_.nodes[node->parent]) {
       ForEachAttribute(*node, [&](const ValueRecord& attribute) {
-        if (attribute.code == kDeclarationCode) innermost.emplace(storage_.NameOf(attribute).local, attribute.Text());
+        if (attribute.code == kDeclarationCode)
+          innermost.emplace(storage_.NameOf(attribute).local, attribute.Text());
       });
     }
     for (const auto& [prefix, uri] : innermost) PutDeclaration(prefix, ToUtf8(uri));
@@ -204,7 +209,9 @@ class Serializer {
 
 }  // namespace
 
-Bytes SerializePart(const Storage& storage, Index root) { return Serializer(storage, Serializer::Form::kPart).Write(root); }
+Bytes SerializePart(const Storage& storage, Index root) {
+  return Serializer(storage, Serializer::Form::kPart).Write(root);
+}
 
 Bytes SerializeFragment(const Storage& storage, Index element) {
   return Serializer(storage, Serializer::Form::kFragment).Write(element);

@@ -16,7 +16,8 @@ std::u16string_view TextArena::Add(const Value& value) {
     free_ = chunks_.emplace_back(std::make_unique_for_overwrite<char16_t[]>(size)).get();
     room_ = size;
   }
-  const size_t length = value.Wide().empty() ? DecodeUtf8(value.Utf8(), free_) : value.Wide().copy(free_, needed);
+  const size_t length =
+      value.Wide().empty() ? DecodeUtf8(value.Utf8(), free_) : value.Wide().copy(free_, needed);
   room_ -= length;
   return {std::exchange(free_, free_ + length), length};
 }

@@ -175,8 +175,8 @@ namespace xml {
 /// The element and all inside it, without an XML declaration or indentation, as the host stores XML.
 std::u16string ToXmlText(Node element);
 
-/// The same for a part of a larger document, in transitional namespaces: in place of its attributes the element
-/// has all namespace declarations in scope, and its children end before the first one named `stop`.
+/// The same for a part of a larger document, in transitional namespaces: in place of its attributes the
+/// element has all namespace declarations in scope, and its children end before the first one named `stop`.
 std::u16string CaptureXmlText(Node element, El stop);
 
 }  // namespace xml

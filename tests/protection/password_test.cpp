@@ -20,7 +20,8 @@ std::u16string PermissionString(const std::u16string& fields) {
 }
 
 /// Hashed with the salt "salt".
-std::u16string Hashed(const std::u16string& algorithm, const std::u16string& hash, const std::u16string& rounds = u"3") {
+std::u16string Hashed(const std::u16string& algorithm, const std::u16string& hash,
+                      const std::u16string& rounds = u"3") {
   return PermissionString(u"readOnly;0;1;" + algorithm + u";" + hash + u";c2FsdA==;" + rounds);
 }
 
@@ -31,7 +32,9 @@ bool Accepts(const std::u16string& permissionString, const char16_t* password) {
 TEST(Passwords, ANewPermissionStringHasAFreshSaltAndAcceptsOnlyItsPassword) {
   const std::u16string text = Encrypted(u"Example");
   EXPECT_THAT(ToUtf8(text), testing::StartsWith("__QV_PERM__;__RO_DED_Begin__;none;0;1;SHA-512;"));
-  EXPECT_THAT(ToUtf8(text), testing::EndsWith("==;100000;rsaAES;hash;typeAny;14;;;;;;24;32782;1691282814;1;__RO_DED_End__;"));
+  EXPECT_THAT(
+      ToUtf8(text),
+      testing::EndsWith("==;100000;rsaAES;hash;typeAny;14;;;;;;24;32782;1691282814;1;__RO_DED_End__;"));
   EXPECT_NE(Encrypted(u"Example"), text);
   EXPECT_TRUE(Accepts(text, u"Example"));
   EXPECT_FALSE(Accepts(text, u"example"));
@@ -54,7 +57,8 @@ TEST(Passwords, HashesMadeElsewhereVerify) {
       {u"SHA-1", u"VCuwL8MqRrqdQEhZ+MwIv6jXRwM="},
       {u"SHA-256", u"OMw+RvYFoSGw0nYa3dwKlWK1donrplI99vfxKuDumfs="},
       {u"SHA-384", u"ji/QmNeEt/LG4ErfOmb6dHYTtqFj4sxbY+HWXYUCy1bql1T0B7uPvtQzb2sCYOhl"},
-      {u"SHA-512", u"sEcueUk23WzHY/UeSuO7Ov/dgwhQfyzKs8+sTRxuCyxt02JPQXuwDBlknUo2DovwRpCcAQ1H2PNBi5Yv8JJ8mw=="},
+      {u"SHA-512",
+       u"sEcueUk23WzHY/UeSuO7Ov/dgwhQfyzKs8+sTRxuCyxt02JPQXuwDBlknUo2DovwRpCcAQ1H2PNBi5Yv8JJ8mw=="},
   };
   for (const auto& [algorithm, hash] : hashesOfTheKey) {
     EXPECT_TRUE(Accepts(Hashed(algorithm, hash), u"Example")) << ToUtf8(algorithm);

@@ -9,8 +9,9 @@ using Tables = std::span<const CTable>;
 
 /// Null for a position beyond the last paragraph.
 const HostParagraphRecord* ParagraphHolding(const StoryBlock& block, uint32_t position) {
-  const auto found = std::partition_point(block.paragraphs.begin(), block.paragraphs.end(),
-                                          [&](const HostParagraphRecord& paragraph) { return paragraph.last < position; });
+  const auto found =
+      std::partition_point(block.paragraphs.begin(), block.paragraphs.end(),
+                           [&](const HostParagraphRecord& paragraph) { return paragraph.last < position; });
   return found == block.paragraphs.end() ? nullptr : &*found;
 }
 
@@ -53,18 +54,23 @@ void FitToParagraphs(const StoryBlock& block, const HostParagraphRecord* opening
 
 /// Cuts the range to the cell or row that it starts in, and says whether it now is what its level asks for.
 bool FitToCell(const CellAndRow& start, ContentControl& control) {
-  if (control.level == FieldType::kSdtRow && control.first == start.row.front().first && control.last >= start.row.back().last) {
+  if (control.level == FieldType::kSdtRow && control.first == start.row.front().first &&
+      control.last >= start.row.back().last) {
     control.last = start.row.back().last;
     return true;
   }
   control.last = std::min(control.last, start.cell->last);
-  return control.level == FieldType::kSdtCell && control.first == start.cell->first && control.last == start.cell->last;
+  return control.level == FieldType::kSdtCell && control.first == start.cell->first &&
+         control.last == start.cell->last;
 }
 
-/// Descends to the table, row or cell that the control encloses; failing that it is a block in the innermost cell.
+/// Descends to the table, row or cell that the control encloses; failing that it is a block in the innermost
+/// cell.
 void FitToTables(Tables tables, ContentControl& control) {
   while (const CTable* table = FindTableAtPosition(tables, control.first)) {
-    if (control.level == FieldType::kSdtBlock && control.first == table->First() && control.last >= table->Last()) break;
+    if (control.level == FieldType::kSdtBlock && control.first == table->First() &&
+        control.last >= table->Last())
+      break;
     ++control.tableDepth;
     const CellAndRow start(*table, control.first);
     if (!start.cell || FitToCell(start, control)) return;
@@ -80,15 +86,17 @@ std::optional<ContentControl> FindExactLevel(Tables tables, ContentControl contr
   for (;; ++control.tableDepth) {
     const CTable* opening = FindTableAtPosition(tables, control.first);
     const CTable* closing = FindTableAtPosition(tables, control.last);
-    if ((!opening || control.first == opening->First()) && (!closing || control.last == closing->Last())) return control;
+    if ((!opening || control.first == opening->First()) && (!closing || control.last == closing->Last()))
+      return control;
     if (opening != closing) return std::nullopt;
 
     const CellAndRow start(*opening, control.first);
     const CellAndRow end(*opening, control.last);
     if (!start.cell || !end.cell) return std::nullopt;
     const bool isOneCell = start.cell == end.cell;
-    const bool isWhole = isOneCell ? control.first == start.cell->first && control.last == end.cell->last
-                                   : control.first == start.row.front().first && control.last == end.row.back().last;
+    const bool isWhole =
+        isOneCell ? control.first == start.cell->first && control.last == end.cell->last
+                  : control.first == start.row.front().first && control.last == end.row.back().last;
     if (isWhole) {
       control.level = isOneCell ? FieldType::kSdtCell : FieldType::kSdtRow;
       ++control.tableDepth;
@@ -115,11 +123,14 @@ std::optional<ContentControl> FitFormControl(const StoryBlock& block, const Fiel
   const HostParagraphRecord* opening = ParagraphHolding(block, span.first);
   const HostParagraphRecord* closing = ParagraphHolding(block, std::max(span.first, span.last));
   if (!opening || !closing) return std::nullopt;
-  if (opening == closing && span.last < closing->last) return ContentControl{&span, FieldType::kSdtRun, span.first, span.last};
+  if (opening == closing && span.last < closing->last)
+    return ContentControl{&span, FieldType::kSdtRun, span.first, span.last};
 
-  const bool stopsBeforeMark = span.last + 1 == closing->last && (span.isFollowedByPlainText || span.reachesBlockEnd);
+  const bool stopsBeforeMark =
+      span.last + 1 == closing->last && (span.isFollowedByPlainText || span.reachesBlockEnd);
   const bool isEmptyParagraph = opening == closing && opening->first == opening->last;
-  if (span.first != opening->first || (span.last != closing->last && !stopsBeforeMark) || isEmptyParagraph) return std::nullopt;
+  if (span.first != opening->first || (span.last != closing->last && !stopsBeforeMark) || isEmptyParagraph)
+    return std::nullopt;
   return FindExactLevel(block.tables, {&span, FieldType::kSdtBlock, span.first, closing->last});
 }
 

@@ -9,8 +9,10 @@ namespace {
 
 /// Nothing when the field holds no usable w:sdt.
 std::optional<CDoxDomTree> LoadStoredControl(const FieldSpan& span) {
-  const std::u16string_view stored = span.Arguments().empty() ? std::u16string_view() : span.Arguments().front();
-  std::optional<CDoxDomTree> tree = CDoxDomTree::ParseStored(stored.substr(std::min(stored.find(u'<'), stored.size())));
+  const std::u16string_view stored =
+      span.Arguments().empty() ? std::u16string_view() : span.Arguments().front();
+  std::optional<CDoxDomTree> tree =
+      CDoxDomTree::ParseStored(stored.substr(std::min(stored.find(u'<'), stored.size())));
   if (tree && !HasControlProperties(tree->Root())) tree.reset();
   return tree;
 }
@@ -32,7 +34,8 @@ std::vector<ContentControl> ControlWriter::FindContentControls(StoryBlock& block
   return controls;
 }
 
-xml::Node ControlWriter::OpenContentControl(const ContentControl& control, const StoryBlock& block, DocumentIds& ids, xml::Node parent) {
+xml::Node ControlWriter::OpenContentControl(const ContentControl& control, const StoryBlock& block,
+                                            DocumentIds& ids, xml::Node parent) {
   const FieldSpan& span = *control.span;
   const std::optional<CDoxDomTree> stored = span.isConverted ? std::nullopt : LoadStoredControl(span);
   if (!span.isConverted && !stored) return {};

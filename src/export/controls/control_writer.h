@@ -8,7 +8,8 @@ namespace nq::exp {
 class ControlWriter final : public ContentControlWriter {
  public:
   std::vector<ContentControl> FindContentControls(StoryBlock& block) override;
-  xml::Node OpenContentControl(const ContentControl& control, const StoryBlock& block, DocumentIds& ids, xml::Node parent) override;
+  xml::Node OpenContentControl(const ContentControl& control, const StoryBlock& block, DocumentIds& ids,
+                               xml::Node parent) override;
 };
 
 }  // namespace nq::exp

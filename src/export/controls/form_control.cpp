@@ -34,7 +34,8 @@ void WriteCheckBoxContentControl(const StoryBlock& block, const FieldSpan& span,
 }
 
 void WriteDropDownContentControl(const FieldSpan& span, xml::Node properties) {
-  const xml::Node list = properties.AddWord(span.field.flags.Has(HostFieldFlag::kReadOnly) ? El::dropDownList : El::comboBox);
+  const xml::Node list =
+      properties.AddWord(span.field.flags.Has(HostFieldFlag::kReadOnly) ? El::dropDownList : El::comboBox);
   for (const std::u16string& entry : ReadListEntries(span.Payload())) {
     list.AddWord(El::listItem).SetWord(At::displayText, entry).SetWord(At::value, entry);
   }
@@ -43,8 +44,10 @@ void WriteDropDownContentControl(const FieldSpan& span, xml::Node properties) {
 void WriteDateContentControl(const FieldSpan& span, xml::Node properties) {
   const DateFieldPayload payload = DateFieldPayload::Read(span.Payload());
   const xml::Node date = properties.AddWord(El::date);
-  const auto value = DateTimeValue::FromFileTime(payload.fileTime, Clock::kUtc, DateTimeValue::Precision::kSecond);
-  if (const auto text = payload.fileTime != 0 && value ? FormatW3cDateTime(*value) : std::nullopt) date.SetWord(At::fullDate, *text);
+  const auto value =
+      DateTimeValue::FromFileTime(payload.fileTime, Clock::kUtc, DateTimeValue::Precision::kSecond);
+  if (const auto text = payload.fileTime != 0 && value ? FormatW3cDateTime(*value) : std::nullopt)
+    date.SetWord(At::fullDate, *text);
   if (!payload.format.empty()) date.AddWordVal(El::dateFormat, payload.format);
 }
 
@@ -56,7 +59,8 @@ bool IsConvertibleFormControl(const StoryBlock& block, const FieldSpan& span) {
     case HostFieldKind::kTextInput: return true;
     case HostFieldKind::kCheckBox:
     case HostFieldKind::kDropDown:
-    case HostFieldKind::kDate: return GetFieldText(block.story, block.view, span).find(host_char::kObject) == std::u16string::npos;
+    case HostFieldKind::kDate:
+      return GetFieldText(block.story, block.view, span).find(host_char::kObject) == std::u16string::npos;
     default: return false;
   }
 }

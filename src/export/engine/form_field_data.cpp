@@ -17,7 +17,9 @@ void AddFormHint(xml::Node parent, El name, const FormFieldHint& hint) {
   parent.AddWord(name).SetWord(At::type, hint.isLiteral ? "text" : "autoText").SetWord(At::val, hint.text);
 }
 
-bool HasDefaultValue(const FormFieldData& data) { return data.defaultValue != 0 && data.defaultValue != FormFieldData::kUnset; }
+bool HasDefaultValue(const FormFieldData& data) {
+  return data.defaultValue != 0 && data.defaultValue != FormFieldData::kUnset;
+}
 
 void WriteCheckBoxData(const FormFieldData& data, xml::Node checkBox) {
   if (data.sizeAuto) {

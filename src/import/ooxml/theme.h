@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/color.h"
-#include "core/word_values.h"
 #include "core/vocabulary.h"
+#include "core/word_values.h"
 #include "import/ooxml/color_choice.h"
 
 namespace nq {
@@ -23,7 +23,6 @@ struct EG_FillProperties;
 
 QV_VOCABULARY(ThemeColor, accent1, accent2, accent3, accent4, accent5, accent6, background1, background2,
               dark1, dark2, followedHyperlink, hyperlink, light1, light2, none, text1, text2);
-
 
 /// A `w:themeColor` with its `w:themeShade` and `w:themeTint`. A tint wins over a shade.
 struct ThemeColorRef {

@@ -7,7 +7,8 @@ namespace {
 Ns RequiredNamespace(std::span<const xml::SaxAttribute> attributes, const xml::NamespaceScope& scope) {
   for (const xml::SaxAttribute& attribute : attributes) {
     const NameCode code = attribute.name->code;
-    if (code == Code(kNoNamespace, At::Requires) || code == Code(Ns::mc, At::Requires)) return scope.Resolve(attribute.value);
+    if (code == Code(kNoNamespace, At::Requires) || code == Code(Ns::mc, At::Requires))
+      return scope.Resolve(attribute.value);
   }
   return kUnknownNamespace;
 }
@@ -27,7 +28,8 @@ bool EvaluateChoiceRequires(Ns required, El enclosing) {
 
 }  // namespace
 
-void CompatibilityFilter::StartElement(const xml::QualifiedName& name, std::span<const xml::SaxAttribute> attributes,
+void CompatibilityFilter::StartElement(const xml::QualifiedName& name,
+                                       std::span<const xml::SaxAttribute> attributes,
                                        const xml::NamespaceScope& scope) {
   // A root is never a wrapper: the tree needs one, and its reader will refuse it.
   const bool isMarkup = NamespaceOf(name.code) == Ns::mc && !frames_.empty();
@@ -36,7 +38,8 @@ void CompatibilityFilter::StartElement(const xml::QualifiedName& name, std::span
   } else if (!isMarkup) {
     frames_.push_back({Role::kContent, ElementOf(name.code)});
     next_.StartElement(name, attributes, scope);
-  } else if (const std::optional<Role> role = HandleMarkupCompatibility(ElementOf(name.code), attributes, scope)) {
+  } else if (const std::optional<Role> role =
+                 HandleMarkupCompatibility(ElementOf(name.code), attributes, scope)) {
     frames_.push_back({*role, frames_.back().enclosing});
   } else {
     ignoredDepth_ = 1;

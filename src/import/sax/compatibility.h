@@ -1,4 +1,5 @@
-// Markup compatibility: of each mc:AlternateContent only the branch that counts is passed on, without its wrappers.
+// Markup compatibility: of each mc:AlternateContent only the branch that counts is passed on, without its
+// wrappers.
 #pragma once
 
 #include <optional>

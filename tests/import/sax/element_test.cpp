@@ -15,7 +15,9 @@ std::string ChildNames(std::string_view parent, const std::string& content) {
   return names;
 }
 
-std::string Alternatives(const std::string& branches) { return "<mc:AlternateContent>" + branches + "</mc:AlternateContent>"; }
+std::string Alternatives(const std::string& branches) {
+  return "<mc:AlternateContent>" + branches + "</mc:AlternateContent>";
+}
 std::string Choice(const std::string& required, const std::string& content) {
   return "<mc:Choice Requires='" + required + "'>" + content + "</mc:Choice>";
 }
@@ -29,8 +31,9 @@ TEST(Compatibility, OnlyTheFirstBranchThatIsUnderstoodCounts) {
       {Alternatives(Choice("v", "<w:t/><w:object/>") + orPict), "object "},
       {Alternatives(Choice("wps", Alternatives(Fallback("<w:br/>"))) + orPict), "br "},
       {Choice("wps", "<w:drawing/>") + orPict, ""},
-      {"<mc:AlternateContent xmlns:s='" + std::string(UriOf(Ns::wps)) + "'>" + Choice("s", "<w:drawing/>") + orPict +
-           "</mc:AlternateContent>", "drawing "},
+      {"<mc:AlternateContent xmlns:s='" + std::string(UriOf(Ns::wps)) + "'>" + Choice("s", "<w:drawing/>") +
+           orPict + "</mc:AlternateContent>",
+       "drawing "},
       {"<x:p xmlns:x='urn:unknown'><w:t/></x:p><w:br/>", "br "},
   };
   for (const auto& [content, names] : cases) EXPECT_EQ(ChildNames("w:r", content), names) << content;
@@ -38,11 +41,13 @@ TEST(Compatibility, OnlyTheFirstBranchThatIsUnderstoodCounts) {
 }
 
 TEST(Element, CaptureIsTransitionalSelfContainedAndStopsEarly) {
-  const ParsedPart part(AsBytes("<body xmlns='" + std::string(UriOf(Ns::strictW)) + "' xmlns:w='" + std::string(UriOf(Ns::strictW)) +
-                                "'><w:sdt w:id='1'><sdtPr><tag w:val='&lt;'/></sdtPr><sdtContent/><p/></w:sdt></body>"));
+  const ParsedPart part(AsBytes(
+      "<body xmlns='" + std::string(UriOf(Ns::strictW)) + "' xmlns:w='" + std::string(UriOf(Ns::strictW)) +
+      "'><w:sdt w:id='1'><sdtPr><tag w:val='&lt;'/></sdtPr><sdtContent/><p/></w:sdt></body>"));
   const std::string uri(UriOf(Ns::w));
-  EXPECT_EQ(ToUtf8(part.Root().WordChild(El::sdt)->CaptureXml(El::sdtContent)),
-            "<w:sdt xmlns=\"" + uri + "\" xmlns:w=\"" + uri + "\"><sdtPr><tag w:val=\"&lt;\"/></sdtPr></w:sdt>");
+  EXPECT_EQ(
+      ToUtf8(part.Root().WordChild(El::sdt)->CaptureXml(El::sdtContent)),
+      "<w:sdt xmlns=\"" + uri + "\" xmlns:w=\"" + uri + "\"><sdtPr><tag w:val=\"&lt;\"/></sdtPr></w:sdt>");
 }
 
 }  // namespace
