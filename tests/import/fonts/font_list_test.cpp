@@ -6,6 +6,7 @@
 
 #include "core/text.h"
 #include "import/fonts/charset_names.h"
+#include "import/fonts/code_page_coverage.h"
 #include "import/sax/element.h"
 #include "platform/fonts.h"
 #include "support/docx.h"
@@ -126,6 +127,22 @@ TEST(CharsetNames, MatchWithoutCasePunctuationOrLeadingZeros) {
   EXPECT_EQ(CharsetNameToFontCharset(u"ks_c_5601-1987"), Charset::kHangul);
   EXPECT_EQ(CharsetNameToFontCharset(u"Big-05"), Charset::kBig5);
   EXPECT_EQ(CharsetNameToFontCharset(u"windows-1252"), std::nullopt);
+}
+
+TEST(CodePageCoverage, NamesTheCodePagesThatHaveTheCharacter) {
+  const struct {
+    char16_t c;
+    uint32_t codePages;
+  } cases[] = {{u'a', 0},
+               {u'\u00E9', 0x1D3},
+               {u'\u0410', 0x20004},
+               {u'\u05D0', 0x20},
+               {u'\u0E01', 0x10000},
+               {u'\u20AC', 0x101FF},
+               {u'\u2116', 0x20004},
+               {u'\u2122', 0x1FF},
+               {u'\u4E00', 0}};
+  for (const auto& row : cases) EXPECT_EQ(CodePageBitsOfChar(row.c), row.codePages) << int{row.c};
 }
 
 }  // namespace

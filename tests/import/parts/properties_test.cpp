@@ -46,6 +46,12 @@ TEST(Properties, CustomOnesAreNotEvenReadUnlessTheHostAsks) {
   const Docx package = Body("").CustomProperties("<unclosed>");
   EXPECT_FALSE(Import(package, 0).customProperties);
   EXPECT_EQ(ImportResult(package), QV_CORRUPT);
+
+  // The host's own block stays in the slot, neither freed nor replaced.
+  QV_Parameters parameters = ImportParametersWith(kUsualOptions & ~QV_OPTION_CUSTOM_PROPERTIES);
+  const Bytes hosts = ToBytes(AsBytes(u"A\1String\1\1kept\0\0"sv));
+  parameters.customProperties = CGlobalBlock(hosts).HandOver();
+  EXPECT_EQ(Import(Body("").CustomProperties(Custom("B", "i4", "1")), parameters).customProperties, hosts);
 }
 
 TEST(Properties, TheLocationIsTheFirstThatCanBeUsed) {
