@@ -18,8 +18,10 @@ TEST(Sections, ABodyWithoutOneGetsALetterPage) {
   EXPECT_EQ(section.pageWidth, 12240u);
   EXPECT_EQ(section.pageHeight, 15840u);
   EXPECT_EQ(section.margins, Sides<int16_t>::All(1440));
-  EXPECT_EQ(section.headerDistance, 720);
-  EXPECT_EQ(section.footerDistance, 720);
+  for (const int16_t distance : {section.headerDistance, section.firstHeaderDistance, section.footerDistance,
+                                 section.firstFooterDistance}) {
+    EXPECT_EQ(distance, 720);
+  }
 
   constexpr size_t kRecordSize = 122;
   constexpr size_t kFlagsOffset = 38;
