@@ -93,6 +93,19 @@ TEST(TableStyles, TheLookChoosesAmongTheConditions) {
   }
 }
 
+TEST(TableStyles, AWholeTableFormatReachesEveryCell) {
+  const std::string whole =
+      Condition("wholeTable", "<w:tblPr><w:tblBorders>" + Line("top", 8) + Line("insideH", 16) +
+                                  "</w:tblBorders></w:tblPr><w:tcPr>" + Fill("FFFF07") + "</w:tcPr>");
+  const ImportedBlock block = ImportStyled(whole, "w:val='04A0'");
+  for (const HostTable& row : block.tables) {
+    for (const HostCellRecord& cell : row.cells)
+      EXPECT_EQ(block.FormatOf(cell).background, FromHexRgb(0xFFFF07));
+  }
+  EXPECT_EQ(CellFormatOf(block, u"b1").borderWidths, (Widths{0, 20, 0, 40}));
+  EXPECT_EQ(CellFormatOf(block, u"b4").borderWidths, (Widths{0, 40, 0, 0}));
+}
+
 TEST(TableStyles, AConditionGivesItsInnerBordersWithinItsRegion) {
   const std::string sides =
       CellBorders(Line("left", 8) + Line("bottom", 16) + Line("insideH", 24) + Line("insideV", 32));

@@ -18,6 +18,15 @@ TEST(TableRoundTrip, AHorizontalMergeComesBackAsOneCell) {
   EXPECT_EQ(Texts(document.Body(), "t"), Strings{"a"});
 }
 
+TEST(TableRoundTrip, EachRowIsATableOfItsOwnUnlessAVerticalMergeTiesItToTheNext) {
+  const std::string rows = Row(Cell("a", "<w:vMerge w:val='restart'/>") + Cell("b")) +
+                           Row(Cell("x", "<w:vMerge/>") + Cell("c")) + Row(Cell("d") + Cell("e"));
+  const auto document = RoundTrip(Body(Table({900, 900}, rows)));
+  EXPECT_EQ(Content(document.Body()),
+            "tbl(tr(tc(p(r(t'a'))) tc(p(r(t'b')))) tr(tc(p) tc(p(r(t'c'))))) "
+            "tbl(tr(tc(p(r(t'd'))) tc(p(r(t'e'))))) p");
+}
+
 TEST(TableRoundTrip, ACellThatWasSplitForAVerticalMergeKeepsItsWidth) {
   const std::string rows = Row(Cell("a", "<w:vMerge w:val='restart'/>") + Cell("b") + Cell("c")) +
                            Row(Cell("", "<w:vMerge/>") + Cell("d", Span(2)));
