@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <string>
 
 namespace nq::platform {
 namespace {
@@ -14,6 +14,20 @@ namespace {
 constexpr uint32_t kEnglishLcid = 0x409;
 
 using IcuLocale = std::array<char, ULOC_FULLNAME_CAPACITY>;
+
+/// A sort order other than the language's first, which has a locale identifier of its own: "es-ES_tradnl" to
+/// Windows, "es-ES-u-co-trad" to ICU.
+struct SortOrder {
+  std::string_view windows;
+  std::string_view icu;
+};
+constexpr std::array<SortOrder, 2> kSortOrders = {{{"_tradnl", "-u-co-trad"}, {"_phoneb", "-u-co-phonebk"}}};
+
+bool ReplaceEnding(std::string& text, std::string_view ending, std::string_view replacement) {
+  if (!text.ends_with(ending)) return false;
+  text.replace(text.size() - ending.size(), ending.size(), replacement);
+  return true;
+}
 
 /// Whole seconds from 1601 to a day that the calendar holds.
 FileTime SecondsOf(const CalendarTime& day) { return *ToFileTime(day) / kFileTimeUnitsPerSecond; }
@@ -95,16 +109,19 @@ uint32_t UserDefaultLcid() {
 }
 
 uint32_t LanguageTagToLcid(std::u16string_view tag) {
-  IcuLocale ascii{};
-  if (tag.size() >= ascii.size() || std::any_of(tag.begin(), tag.end(), [](char16_t c) { return c >= 0x80; }))
+  if (tag.size() >= ULOC_FULLNAME_CAPACITY ||
+      std::any_of(tag.begin(), tag.end(), [](char16_t c) { return c >= 0x80; }))
     return 0;
-  std::copy(tag.begin(), tag.end(), ascii.begin());
+  std::string ascii(tag.begin(), tag.end());
+  for (const SortOrder& sort : kSortOrders) {
+    if (ReplaceEnding(ascii, sort.windows, sort.icu)) break;
+  }
 
   IcuLocale locale{};
   UErrorCode status = U_ZERO_ERROR;
   int32_t parsed = 0;
-  uloc_forLanguageTag(ascii.data(), locale.data(), locale.size() - 1, &parsed, &status);
-  return U_SUCCESS(status) && parsed == static_cast<int32_t>(tag.size()) ? uloc_getLCID(locale.data()) : 0;
+  uloc_forLanguageTag(ascii.c_str(), locale.data(), locale.size() - 1, &parsed, &status);
+  return U_SUCCESS(status) && parsed == static_cast<int32_t>(ascii.size()) ? uloc_getLCID(locale.data()) : 0;
 }
 
 std::optional<std::u16string> LcidToLanguageTag(uint32_t lcid) {
@@ -112,9 +129,13 @@ std::optional<std::u16string> LcidToLanguageTag(uint32_t lcid) {
   IcuLocale tag{};
   UErrorCode status = U_ZERO_ERROR;
   uloc_toLanguageTag(locale.data(), tag.data(), tag.size() - 1, false, &status);
-  // A sort order, which ICU appends as an extension, is no part of the language.
-  std::string language(tag.data(),
-                       std::min(std::string_view(tag.data()).find("-u-"), std::strlen(tag.data())));
+  // ICU appends a sort order as an extension; Windows names the few it numbers after the region, and no
+  // other is part of the language.
+  std::string language(tag.data());
+  if (std::none_of(kSortOrders.begin(), kSortOrders.end(),
+                   [&](const SortOrder& sort) { return ReplaceEnding(language, sort.icu, sort.windows); })) {
+    language.resize(std::min(language.find("-u-"), language.size()));
+  }
   // Windows and Word let the region of Chinese imply its script.
   if (language.starts_with("zh-Hans-") || language.starts_with("zh-Hant-")) language.erase(2, 5);
   if (locale.front() == '\0' || U_FAILURE(status) || language == "und") return std::nullopt;
