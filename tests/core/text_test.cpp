@@ -57,6 +57,12 @@ TEST(CodePages, ACharacterHasAByteOnlyWhenItComesBackFromIt) {
   EXPECT_EQ(BytesToWString(AsBytes("a"), 12345), std::nullopt);
 }
 
+TEST(CodePages, ANarrowNameSpellsWhatTheCodePageLacksByALookAlike) {
+  // The face name of a Japanese font, as a font record keeps it beside the wide name.
+  EXPECT_EQ(WideToMultiByte(u"\uFF2D\uFF33 \u660E\u671D", 1252), "MS ??");
+  EXPECT_EQ(WideToMultiByte(u"\uFF2D\uFF33 \u660E\u671D", 932), "\x82\x6C\x82\x72 \x96\xBE\x92\xA9");
+}
+
 TEST(CodePages, AScriptSuffixNeedsAFaceBeforeIt) {
   EXPECT_EQ(FindScriptSuffix(u"Arial CYR"), FindCodePageByCharset(Charset::kRussian));
   EXPECT_EQ(FindScriptSuffix(u" Cyr"), nullptr);

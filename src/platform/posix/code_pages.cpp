@@ -55,6 +55,9 @@ std::optional<std::string> EncodeCodePage(std::u16string_view text, uint32_t cod
   if (converter.isNull() || text.size() > kLongestConvertibleText) return std::nullopt;
   UErrorCode status = U_ZERO_ERROR;
   ucnv_setSubstChars(converter.getAlias(), "?", 1, &status);
+  // Windows spells a character that the code page lacks by a look-alike where it knows one, as "MS" for the
+  // full-width letters of a Japanese face name; ICU keeps such look-alikes as fallbacks.
+  ucnv_setFallback(converter.getAlias(), true);
   std::string bytes(4 * text.size(), '\0');
   const int32_t length =
       ucnv_fromUChars(converter.getAlias(), bytes.data(), static_cast<int32_t>(bytes.size()), text.data(),
