@@ -4,6 +4,7 @@
 
 #include "core/bytes.h"
 #include "core/escapes.h"
+#include "core/reversed.h"
 #include "protection/hash_algorithms.h"
 
 namespace nq {
@@ -78,8 +79,8 @@ uint32_t LegacyPasswordKey(std::u16string_view password) {
   uint16_t matrixEntry = kKeyPolynomial;
   uint16_t high = 0;
   uint16_t low = 0;
-  for (auto c = password.rbegin(); c != password.rend(); ++c) {
-    const uint8_t byte = (*c & 0xFF) != 0 ? *c & 0xFF : *c >> 8;
+  for (const char16_t c : Reversed(password)) {
+    const uint8_t byte = (c & 0xFF) != 0 ? c & 0xFF : c >> 8;
     for (int bit = 0; bit < 8; ++bit) {
       if (bit < 7 && (byte >> bit & 1) != 0) high ^= matrixEntry;
       matrixEntry = StepRegister(matrixEntry);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/reversed.h"
 #include "core/text.h"
 #include "xml/output.h"
 
@@ -30,8 +31,8 @@ class DeclaredNamespaces {
   }
 
   bool Binds(const NameParts& name) const {
-    for (auto declaration = declarations_.rbegin(); declaration != declarations_.rend(); ++declaration) {
-      if (declaration->prefix == name.prefix) return declaration->uri == name.uri;
+    for (const Declaration& declaration : Reversed(declarations_)) {
+      if (declaration.prefix == name.prefix) return declaration.uri == name.uri;
     }
     return name.uri.empty() || name.prefix == "xml";
   }

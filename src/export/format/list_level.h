@@ -62,6 +62,7 @@ struct ListLevelLook {
   std::u16string prefix;
   std::u16string suffix;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): no pointer here; the check misreads the generated comparison.
   auto operator<=>(const ListLevelLook&) const = default;
 };
 

@@ -65,6 +65,7 @@ void CBlockBuilder::Erase(const Erasure& erasure, bool keepsLeadingShapes) {
   for (EraseListener* listener : eraseListeners_) listener->OnErase(erasure);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved in; the check misses that in try_emplace.
 void CBlockBuilder::AddHostRecord(HostRecord record, bool isFormula) {
   if (isFormula && record.group == HostFieldKind::kStored) formulaField_ = record.id;
   const uint32_t fieldId = record.id;

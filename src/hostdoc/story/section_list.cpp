@@ -1,6 +1,7 @@
 #include "hostdoc/story/section_list.h"
 
 #include "core/error.h"
+#include "core/reversed.h"
 
 namespace nq {
 
@@ -13,12 +14,12 @@ void SectionList::End(uint32_t position) {
 }
 
 void SectionList::Erase(const Erasure& erasure) {
-  for (auto section = sections_.rbegin(); section != sections_.rend(); ++section) {
-    section->last = erasure.MovePosition(section->last);
-    const uint32_t start = section->first - 1;
+  for (HostSectionRange& section : Reversed(sections_)) {
+    section.last = erasure.MovePosition(section.last);
+    const uint32_t start = section.first - 1;
     if (start < erasure.FirstCharacter()) return;
     if (erasure.Straddles(start)) ThrowError(ErrorCode::kFailure);
-    section->first = erasure.MovePosition(start) + 1;
+    section.first = erasure.MovePosition(start) + 1;
   }
 }
 

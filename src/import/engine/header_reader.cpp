@@ -65,6 +65,7 @@ class HeaderSlotReader {
 void ReadHeadersFooters(const SourcePackage& package, std::span<const SectionRecord> sections,
                         const HeaderStoryReader& readStory, std::span<HostSection> hosts) {
   std::vector<HeaderSlotReader> slots;
+  slots.reserve(kHeaderSlots.size());
   for (const HeaderSlot slot : kHeaderSlots) slots.emplace_back(slot, package, readStory);
   for (size_t index = 0; index < sections.size(); ++index) {
     for (HeaderSlotReader& slot : slots) slot.ReadNext(index, sections[index], hosts);

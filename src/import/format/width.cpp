@@ -19,13 +19,20 @@ WidthSpec ReadWidth(const Element& element) {
   const auto measurement = ParseMeasurementOrPercent(element.FindWordAttribute(At::w).value_or(u""));
   if (!measurement) return width;
 
+  // Twips take a number or a measure; fiftieths of a percent take a number or a percentage.
   using Kind = Measurement::Kind;
-  if (width.type == WidthType::dxa && measurement->kind != Kind::kPercentage) {
-    width.value = measurement->value;
-  } else if (width.type == WidthType::pct && measurement->kind == Kind::kNumber) {
-    width.value = measurement->value;
-  } else if (width.type == WidthType::pct && measurement->kind == Kind::kPercentage) {
-    width.value = measurement->value / (kWholePercentage / kWholeWidth);
+  switch (width.type) {
+    case WidthType::dxa:
+      if (measurement->kind != Kind::kPercentage) width.value = measurement->value;
+      break;
+    case WidthType::pct:
+      if (measurement->kind == Kind::kPercentage) {
+        width.value = measurement->value / (kWholePercentage / kWholeWidth);
+      } else if (measurement->kind == Kind::kNumber) {
+        width.value = measurement->value;
+      }
+      break;
+    default: break;
   }
   return width;
 }

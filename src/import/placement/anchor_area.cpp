@@ -4,6 +4,7 @@
 
 #include "core/measures.h"
 #include "core/numbers.h"
+#include "core/reversed.h"
 #include "hostdoc/format/section_record.h"
 
 namespace nq {
@@ -11,9 +12,9 @@ namespace {
 
 /// A nested table is listed after the one that holds it.
 const HostCellRecord* FindInnermostCell(const HostTextBlock& block, uint32_t position) {
-  for (auto table = block.tables.rbegin(); table != block.tables.rend(); ++table) {
-    if (table->cells.empty() || position < table->cells.front().first) continue;
-    for (const HostCellRecord& cell : table->cells) {
+  for (const HostTable& table : Reversed(block.tables)) {
+    if (table.cells.empty() || position < table.cells.front().first) continue;
+    for (const HostCellRecord& cell : table.cells) {
       if (cell.first <= position && position <= cell.last) return &cell;
     }
   }

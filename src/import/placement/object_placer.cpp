@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/reversed.h"
 #include "import/placement/anchor_position.h"
 #include "import/placement/header_layout.h"
 
@@ -135,8 +136,8 @@ void ObjectPlacer::TransferBlockObjects(TBlock& block, std::span<FlatShape> shap
     }
   }
   // From the back, so that a character that has to be inserted moves none of the anchors still to come.
-  for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
-    if (shape->IsInlineFrame()) PlaceInlineTextFrame(block, *shape, docData);
+  for (FlatShape& shape : Reversed(shapes)) {
+    if (shape.IsInlineFrame()) PlaceInlineTextFrame(block, shape, docData);
   }
   RemovePlaceholders(block, docData);
 }

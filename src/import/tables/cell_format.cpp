@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/numbers.h"
+#include "core/reversed.h"
 
 namespace nq {
 namespace {
@@ -30,12 +31,12 @@ constexpr Sides<BorderSlots> kBorderSlots{
 
 // A cell border that the style gives for one of the cell's conditions, or null.
 const BorderSpec* FindStyleBorder(const TableStyle& style, const CellPlace& place, const BorderSlots& slots) {
-  for (auto level = style.conditional.rbegin(); level != style.conditional.rend(); ++level) {
-    if (!place.conditions.Has(level->condition)) continue;
-    const bool insideRegion = slots.along.Has(level->condition) ||
-                              (slots.bands.Has(level->condition) && place.insideBand.*slots.side);
+  for (const TableStyleLevel& level : Reversed(style.conditional)) {
+    if (!place.conditions.Has(level.condition)) continue;
+    const bool insideRegion = slots.along.Has(level.condition) ||
+                              (slots.bands.Has(level.condition) && place.insideBand.*slots.side);
     const BorderSpec& border =
-        level->cell.borders.*(insideRegion && place.insideTable.*slots.side ? slots.inner : slots.outer);
+        level.cell.borders.*(insideRegion && place.insideTable.*slots.side ? slots.inner : slots.outer);
     if (border.style) return &border;
   }
   const BorderSpec& border = style.whole.cell.borders.*slots.outer;

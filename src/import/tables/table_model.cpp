@@ -1,5 +1,7 @@
 #include "import/tables/table_model.h"
 
+#include "core/reversed.h"
+
 namespace nq {
 namespace {
 
@@ -24,13 +26,13 @@ CharRange TableCell::GiveUpText() {
 
 void CTbl::AdjustForErase(const Erasure& erasure) {
   if (erasure.IsEmpty()) return;
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    for (auto cell = row->cells.rbegin(); cell != row->cells.rend(); ++cell) {
-      if (cell->text.last < erasure.FirstCharacter()) return;
-      cell->text = erasure.MoveRange(cell->text);
-      for (auto table = cell->nested.rbegin(); table != cell->nested.rend(); ++table) {
-        if (table->rows.back().Text().last < erasure.FirstCharacter()) break;
-        table->AdjustForErase(erasure);
+  for (TableRow& row : Reversed(rows)) {
+    for (TableCell& cell : Reversed(row.cells)) {
+      if (cell.text.last < erasure.FirstCharacter()) return;
+      cell.text = erasure.MoveRange(cell.text);
+      for (CTbl& table : Reversed(cell.nested)) {
+        if (table.rows.back().Text().last < erasure.FirstCharacter()) break;
+        table.AdjustForErase(erasure);
       }
     }
   }
