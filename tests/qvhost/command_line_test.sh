@@ -21,9 +21,44 @@ expect() {
   ((status == 0 || $(wc -l <err) == 1)) || fail "${*:3}: says more than one line"
 }
 
+# bytes VALUE COUNT: VALUE as COUNT bytes, least significant first.
+bytes() {
+  local i
+  for ((i = 0; i < $2; i++)); do printf "\\x$(printf %02x $(($1 >> 8 * i & 255)))"; done
+}
+
+# compound_entry NAME TYPE CHILD START SIZE: a directory entry without siblings, its times and class left zero.
+compound_entry() {
+  local name=$1 i
+  for ((i = 0; i < ${#name}; i++)); do printf '%s\0' "${name:i:1}"; done
+  head -c $((64 - 2 * ${#name})) /dev/zero
+  bytes $((2 * ${#name} + 2)) 2; bytes "$2" 1; bytes 1 1; bytes 0xFFFFFFFF 4; bytes 0xFFFFFFFF 4; bytes "$3" 4
+  head -c 36 /dev/zero
+  bytes "$4" 4; bytes "$5" 8
+}
+
+# compound_file STREAM: a compound file of 512-byte sectors whose root holds one stream of eight sectors: the
+# allocation table in sector 0, the directory in sector 1, the stream from sector 2.
+compound_file() {
+  local i
+  printf '\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1'; head -c 16 /dev/zero
+  bytes 0x3E 2; bytes 3 2; bytes 0xFFFE 2; bytes 9 2; bytes 6 2; head -c 10 /dev/zero
+  bytes 1 4; bytes 1 4; bytes 0 4; bytes 4096 4; bytes 0xFFFFFFFE 4; bytes 0 4; bytes 0xFFFFFFFE 4; bytes 0 4
+  bytes 0 4; head -c $((108 * 4)) /dev/zero | tr '\0' '\377'
+  bytes 0xFFFFFFFD 4; bytes 0xFFFFFFFE 4
+  for ((i = 3; i < 10; i++)); do bytes $i 4; done
+  bytes 0xFFFFFFFE 4; head -c $((118 * 4)) /dev/zero | tr '\0' '\377'
+  compound_entry 'Root Entry' 5 1 0xFFFFFFFE 0
+  compound_entry "$1" 2 0xFFFFFFFF 2 4096
+  head -c 256 /dev/zero
+  head -c 4096 /dev/zero
+}
+
 cp "$sample" tour.docx
 printf '%%PDF-1.7 and so on' >paper.pdf
 { printf '\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1'; head -c 1000 /dev/zero; } >locked.docx
+compound_file EncryptedPackage >encrypted.docx
+compound_file WordDocument >binary.doc
 echo precious >kept.docx
 
 expect 0 1800 info
@@ -37,6 +72,8 @@ expect 0 '__QV_PERM__' password encrypt
 expect 4 'cannot read missing.docx' roundtrip missing.docx kept.docx
 expect 1 'PDF' roundtrip paper.pdf kept.docx
 expect 1 'encrypted' roundtrip locked.docx kept.docx
+expect 1 'document is encrypted' roundtrip encrypted.docx kept.docx
+expect 1 'old binary .doc format' roundtrip binary.doc kept.docx
 expect 10 'not a host document' export tour.docx kept.docx
 expect 5 'cannot write' roundtrip tour.docx no-such-folder/out.docx
 expect 1 'does not fit' password verify anything

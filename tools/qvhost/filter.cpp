@@ -1,6 +1,9 @@
 #include "filter.h"
 
+#include <optional>
 #include <string_view>
+
+#include "package/compound_file.h"
 
 namespace qvhost {
 namespace {
@@ -16,12 +19,21 @@ std::string DescribeResult(uint16_t result) {
   }
 }
 
+/// A compound file that the filter refuses is told by its streams.
+std::string DescribeCompoundFile(std::span<const uint8_t> bytes) {
+  const std::optional<nq::CompoundFile> file = nq::CompoundFile::Open(bytes);
+  if (file && file->FindStream(u"EncryptedPackage"))
+    return "this document is encrypted, and the filter reads no encrypted documents";
+  if (file && file->FindStream(u"WordDocument"))
+    return "this is a document in the old binary .doc format, which the filter does not read";
+  return "this is an encrypted document or an old binary one; neither can be read";
+}
+
 /// The filter only says that this is no package; the first bytes usually tell what it is.
 std::string DescribeForeignFile(std::span<const uint8_t> bytes) {
   const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (content.starts_with("%PDF")) return "this is a PDF file, not a DOCX document";
-  if (content.starts_with("\xD0\xCF\x11\xE0"))
-    return "this is an encrypted document or an old binary one; neither can be read";
+  if (nq::IsOleCompoundFile(bytes)) return DescribeCompoundFile(bytes);
   if (content.starts_with("PK"))
     return "this ZIP archive is incomplete, or holds no word-processing document";
   return "this is not a DOCX document";
