@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ inline std::string_view AsChars(ByteView bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 inline Bytes ToBytes(ByteView bytes) { return {bytes.begin(), bytes.end()}; }
+
+/// Takes bytes as they are written, a piece at a time; a piece is valid only during the call.
+using ByteSink = std::function<void(ByteView)>;
 
 /// Reads little-endian values. Reading past the end throws the error code given at construction.
 class ByteReader {

@@ -7,6 +7,7 @@
 #include "core/error.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "package/deflate.h"
 
 namespace nq {
 namespace {
@@ -49,6 +50,13 @@ std::u16string MakeRelationshipTarget(const PackageUri& source, const PackageUri
   return ReplaceAllText(path, u" ", u"%20");
 }
 
+/// The tree is deflated as it is written, so that a large part never lies whole in memory.
+void AddTreePart(ZipWriter& zip, std::u16string_view name, const CDoxDomTree& tree) {
+  Deflater content;
+  tree.Serialize([&content](ByteView piece) { content.Add(piece); });
+  zip.AddDeflatedPart(name, std::move(content));
+}
+
 }  // namespace
 
 uint32_t NextRelationshipNumber() {
@@ -69,9 +77,8 @@ xml::Node CDoxPackagePart::Root() const {
 
 void CDoxPackagePart::Finish() {
   if (!tree_) return;
-  const Bytes content = tree_->Serialize();
+  AddTreePart(zip_, uri_.FullPath(), *tree_);
   tree_.reset();
-  zip_.AddPart(uri_.FullPath(), content);
 }
 
 uint32_t CDoxPackagePart::AddRelation(const PackageUri& target, RelationshipType type, uint32_t number) {
@@ -137,7 +144,7 @@ void CDoxPackage::WriteContentTypes() {
         .Set(At::PartName, row.partName)
         .Set(At::ContentType, NameOf(row.type));
   }
-  zip_.AddPart(u"[Content_Types].xml", tree.Serialize());
+  AddTreePart(zip_, u"[Content_Types].xml", tree);
 }
 
 void CDoxPackage::WriteRelationshipPart(const PackageUri& source,
@@ -150,7 +157,7 @@ void CDoxPackage::WriteRelationshipPart(const PackageUri& source,
     element.Set(At::Target, MakeRelationshipTarget(source, relation.target));
     if (relation.target.IsExternal()) element.Set(At::TargetMode, u"External");
   }
-  zip_.AddPart(Concat(source.Folder(), u"_rels/", source.FileName(), u".rels"), tree.Serialize());
+  AddTreePart(zip_, Concat(source.Folder(), u"_rels/", source.FileName(), u".rels"), tree);
 }
 
 }  // namespace nq

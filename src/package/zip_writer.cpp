@@ -10,21 +10,38 @@
 
 namespace nq {
 
-void ZipWriter::AddPart(std::u16string_view name, ByteView content) {
+std::string ZipWriter::NewEntryName(std::u16string_view name) const {
   if (name.starts_with(u'/')) name.remove_prefix(1);
   std::string key = ToUtf8(name);
   if (key.empty() || entries_.contains(key)) ThrowError(ErrorCode::kFailure);
+  return key;
+}
 
+void ZipWriter::AddPart(std::u16string_view name, ByteView content) {
+  std::string key = NewEntryName(name);
+  if (content.empty()) return AddEntry(std::move(key), 0, 0, {});
+  AddEntry(std::move(key), content.size(), Crc32(content), Deflate(content));
+}
+
+void ZipWriter::AddDeflatedPart(std::u16string_view name, Deflater content) {
+  std::string key = NewEntryName(name);
+  const uint64_t size = content.InputSize();
+  const uint32_t crc = content.InputCrc();
+  AddEntry(std::move(key), size, crc, content.Finish());
+}
+
+/// Empty content is stored, since any deflated stream is longer than nothing.
+void ZipWriter::AddEntry(std::string name, uint64_t size, uint32_t crc, Bytes deflated) {
   Entry entry;
-  entry.fields.nameLength = Narrow<uint16_t>(key.size());
-  entry.fields.size = Narrow<uint32_t>(content.size());
-  if (!content.empty()) {
-    entry.data = Deflate(content);
+  entry.fields.nameLength = Narrow<uint16_t>(name.size());
+  entry.fields.size = Narrow<uint32_t>(size);
+  if (size != 0) {
     entry.fields.method = zip::Method::kDeflated;
-    entry.fields.compressedSize = Narrow<uint32_t>(entry.data.size());
-    entry.fields.crc = Crc32(content);
+    entry.fields.crc = crc;
+    entry.fields.compressedSize = Narrow<uint32_t>(deflated.size());
+    entry.data = std::move(deflated);
   }
-  entries_.emplace(std::move(key), std::move(entry));
+  entries_.emplace(std::move(name), std::move(entry));
 }
 
 size_t ZipWriter::GetArchiveSize() const {

@@ -10,6 +10,7 @@
 
 #include "core/bytes.h"
 #include "core/global_block.h"
+#include "package/deflate.h"
 #include "package/zip_format.h"
 
 namespace nq {
@@ -18,6 +19,8 @@ class ZipWriter {
  public:
   /// One leading "/" is dropped. An empty or repeated name fails, and so does an entry that ZIP cannot hold.
   void AddPart(std::u16string_view name, ByteView content);
+  /// The same for content that was deflated as it was written.
+  void AddDeflatedPart(std::u16string_view name, Deflater content);
 
   /// Fails for an archive without entries, and for one beyond the 4 GiB that its records can address.
   size_t GetArchiveSize() const;
@@ -30,6 +33,10 @@ class ZipWriter {
     zip::EntryFields fields;
     Bytes data;
   };
+
+  /// The name of a new entry, without a leading "/".
+  std::string NewEntryName(std::u16string_view name) const;
+  void AddEntry(std::string name, uint64_t size, uint32_t crc, Bytes deflated);
 
   /// `archive` holds GetArchiveSize() bytes.
   void Write(std::span<uint8_t> archive) const;

@@ -58,12 +58,22 @@ void Output::PutEscaped(std::u16string_view text, bool inAttribute) {
 }
 
 /// The vector's capacity doubles by itself; its size only runs a little ahead, so spare pages stay untouched.
+/// With a sink the buffer is emptied instead, and stays as small as the largest piece of text.
 void Output::Grow(size_t count) {
   constexpr size_t kStep = 16 << 10;
+  if (sink_ && size_ != 0) {
+    sink_(ByteView(bytes_).first(size_));
+    size_ = 0;
+    if (count <= bytes_.size()) return;
+  }
   bytes_.resize(size_ + count + kStep);
 }
 
 Bytes Output::Finish() {
+  if (sink_) {
+    if (size_ != 0) sink_(ByteView(bytes_).first(size_));
+    return {};
+  }
   bytes_.resize(size_);
   return std::move(bytes_);
 }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "core/bytes.h"
 
@@ -10,6 +11,10 @@ namespace nq::xml {
 
 class Output {
  public:
+  Output() = default;
+  /// Passes the bytes on whenever the buffer fills, so that a large document never lies whole in memory.
+  explicit Output(ByteSink sink) : sink_(std::move(sink)) {}
+
   void Put(char c) { *Extend(1) = c; }
   void Put(std::string_view markup) { markup.copy(Extend(markup.size()), markup.size()); }
   /// A line break and `depth` tabs.
@@ -19,6 +24,7 @@ class Output {
   void PutText(std::u16string_view text) { PutEscaped(text, false); }
   void PutAttributeValue(std::u16string_view value) { PutEscaped(value, true); }
 
+  /// What was written; with a sink, it has everything and nothing is left.
   Bytes Finish();
 
  private:
@@ -31,6 +37,7 @@ class Output {
   void Grow(size_t count);
   void PutEscaped(std::u16string_view text, bool inAttribute);
 
+  ByteSink sink_;
   Bytes bytes_;
   size_t size_ = 0;
 };

@@ -58,8 +58,8 @@ class Serializer {
  public:
   enum class Form { kPart, kFragment, kCapture };
 
-  Serializer(const Storage& storage, Form form, El stop = kUnknownElement)
-      : storage_(storage), form_(form), stop_(stop) {}
+  Serializer(const Storage& storage, Form form, El stop = kUnknownElement, ByteSink sink = {})
+      : storage_(storage), form_(form), stop_(stop), out_(std::move(sink)) {}
 
   Bytes Write(Index root) {
     if (form_ == Form::kPart) {
@@ -212,6 +212,10 @@ class Serializer {
 
 Bytes SerializePart(const Storage& storage, Index root) {
   return Serializer(storage, Serializer::Form::kPart).Write(root);
+}
+
+void SerializePart(const Storage& storage, Index root, ByteSink sink) {
+  Serializer(storage, Serializer::Form::kPart, kUnknownElement, std::move(sink)).Write(root);
 }
 
 Bytes SerializeFragment(const Storage& storage, Index element) {

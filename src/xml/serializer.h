@@ -8,6 +8,7 @@ namespace nq::xml {
 
 // The three forms are described in tree.h.
 Bytes SerializePart(const Storage& storage, Index root);
+void SerializePart(const Storage& storage, Index root, ByteSink sink);
 Bytes SerializeFragment(const Storage& storage, Index element);
 Bytes SerializeCapture(const Storage& storage, Index element, El stop);
 

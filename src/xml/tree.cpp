@@ -182,4 +182,8 @@ std::optional<CDoxDomTree> CDoxDomTree::ParseStored(std::u16string_view text) {
 
 Bytes CDoxDomTree::Serialize() const { return xml::SerializePart(*storage_, Root().Ordinal()); }
 
+void CDoxDomTree::Serialize(ByteSink sink) const {
+  xml::SerializePart(*storage_, Root().Ordinal(), std::move(sink));
+}
+
 }  // namespace nq

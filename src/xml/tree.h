@@ -165,6 +165,8 @@ class CDoxDomTree {
 
   /// A whole part: UTF-8 with the XML declaration, indented with tabs. What XML cannot carry is dropped.
   Bytes Serialize() const;
+  /// The same, passed on in pieces as it is written.
+  void Serialize(ByteSink sink) const;
 
  private:
   std::unique_ptr<xml::Storage> storage_;

@@ -79,6 +79,34 @@ TEST(Zip, WrittenEntriesAreSortedAndReadBack) {
   EXPECT_EQ(ContentOf(archive, u"_RELS/.rels"), "(missing)");
 }
 
+TEST(Zip, ContentDeflatedInPiecesIsTheContentDeflatedWhole) {
+  Bytes content;
+  uint32_t noise = 1;
+  for (int i = 0; i < 300'000; ++i) {
+    noise = noise * 1'103'515'245 + 12'345;
+    content.push_back(i % 3 == 0 ? static_cast<uint8_t>(noise >> 24) : static_cast<uint8_t>('a' + i % 7));
+  }
+  for (const size_t pieceSize : {1u, 1'000u, 70'000u}) {
+    Deflater deflater;
+    for (size_t at = 0; at < content.size(); at += pieceSize)
+      deflater.Add(ByteView(content).subspan(at, std::min(pieceSize, content.size() - at)));
+    EXPECT_EQ(deflater.InputSize(), content.size());
+    EXPECT_EQ(deflater.InputCrc(), Crc32(content));
+    EXPECT_EQ(deflater.Finish(), Deflate(content)) << pieceSize;
+  }
+
+  ZipWriter writer;
+  Deflater pieces;
+  pieces.Add(AsBytes(kContent.substr(0, 5)));
+  pieces.Add(AsBytes(kContent.substr(5)));
+  writer.AddDeflatedPart(u"a", std::move(pieces));
+  writer.AddDeflatedPart(u"b", Deflater());
+  ZipWriter whole;
+  whole.AddPart(u"a", AsBytes(kContent));
+  whole.AddPart(u"b", {});
+  EXPECT_EQ(writer.Save(), whole.Save());
+}
+
 TEST(Zip, AnArchiveOfNoneOrMoreEntriesThanTheEndRecordCanCountFails) {
   ZipWriter writer;
   for (char32_t i = 0; i <= 0xFFFF; ++i) {

@@ -77,6 +77,21 @@ TEST(XmlWriter, SurvivesAnyDepth) {
   EXPECT_GT(tree.Serialize().size(), 1'000'000u);
 }
 
+TEST(XmlWriter, APartPassedOnInPiecesIsThePartWrittenWhole) {
+  const CDoxDomTree tree(Ns::w, El::body);
+  for (int i = 0; i < 2'000; ++i) tree.Root().AddWord(El::p).AddWord(El::r).AddWord(El::t).SetText(u"a & b");
+  tree.Root().AddWord(El::p).AddWord(El::r).AddWord(El::t).SetText(std::u16string(100'000, u'<'));
+
+  std::string joined;
+  size_t pieces = 0;
+  tree.Serialize([&](ByteView piece) {
+    joined += AsChars(piece);
+    ++pieces;
+  });
+  EXPECT_EQ(joined, AsChars(tree.Serialize()));
+  EXPECT_GT(pieces, 2u);
+}
+
 TEST(XmlTree, RemovingAnyChildLeavesTheOthersInOrder) {
   for (int removed = 0; removed < 3; ++removed) {
     const CDoxDomTree tree(Ns::w, El::p);
