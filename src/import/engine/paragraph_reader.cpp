@@ -50,6 +50,10 @@ void ParagraphReader::ReadParagraphProperties(const Element& child) {
 
   FinishParagraphStyle();
   if (name == El::rPr) return ReadParagraphMarkRunProperties(child);
+  if (name == El::cnfStyle) {
+    if (writer_.InTable()) formats_.paragraph.cnfStyle = ReadCnfStyle(child);
+    return;
+  }
 
   ReadParagraphProperty(child, formats_.paragraph);
   if (name == El::numPr) ApplyParagraphListLevel();

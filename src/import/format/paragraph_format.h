@@ -36,6 +36,23 @@ enum class ParagraphFlag : uint32_t {
   kAfterAutospacing = 1 << 19,
 };
 
+/// The parts of a table that a table style can format apart, with the bit each has in `w:cnfStyle`.
+enum class TableCondition : uint16_t {
+  kSwCell = 0x1,
+  kSeCell = 0x2,
+  kNwCell = 0x4,
+  kNeCell = 0x8,
+  kBand2Horz = 0x10,
+  kBand1Horz = 0x20,
+  kBand2Vert = 0x40,
+  kBand1Vert = 0x80,
+  kLastCol = 0x100,
+  kFirstCol = 0x200,
+  kLastRow = 0x400,
+  kFirstRow = 0x800,
+  kWholeTable = 0x1000,
+};
+
 /// The values of `w:framePr`.
 struct FrameProperties {
   int32_t lines = 1;
@@ -87,6 +104,7 @@ struct ParagraphFormat {
   TextboxTightWrap textboxTightWrap = TextboxTightWrap::none;
   uint8_t outlineLevel = kBodyTextOutlineLevel;
   int32_t divId = 0;
+  Flags<TableCondition> cnfStyle;  // the parts of its table whose formatting the paragraph carries
 
   BorderSet borders;
   Shading shading;

@@ -142,6 +142,24 @@ void ReadTabStops(const Element& tabs, Target& target) {
   }
 }
 
+std::optional<TableCondition> CnfStyleConditionOf(At name) {
+  switch (name) {
+    case At::firstRow: return TableCondition::kFirstRow;
+    case At::lastRow: return TableCondition::kLastRow;
+    case At::firstColumn: return TableCondition::kFirstCol;
+    case At::lastColumn: return TableCondition::kLastCol;
+    case At::oddVBand: return TableCondition::kBand1Vert;
+    case At::evenVBand: return TableCondition::kBand2Vert;
+    case At::oddHBand: return TableCondition::kBand1Horz;
+    case At::evenHBand: return TableCondition::kBand2Horz;
+    case At::firstRowLastColumn: return TableCondition::kNeCell;
+    case At::firstRowFirstColumn: return TableCondition::kNwCell;
+    case At::lastRowLastColumn: return TableCondition::kSeCell;
+    case At::lastRowFirstColumn: return TableCondition::kSwCell;
+    default: return std::nullopt;
+  }
+}
+
 std::optional<ParagraphFlag> ParagraphFlagOf(El name) {
   switch (name) {
     case El::keepNext: return ParagraphFlag::kKeepNext;
@@ -212,6 +230,7 @@ void CopyGivenParagraphValues(Target& target, const ParagraphPropertyList& list)
   AssignIfGiven(target.textboxTightWrap, list.textboxTightWrap);
   AssignIfGiven(target.outlineLevel, list.outlineLevel);
   AssignIfGiven(target.divId, list.divId);
+  AssignIfGiven(target.cnfStyle, list.cnfStyle);
   AssignIfGiven(target.shading, list.shading);
   for (const TabStop& stop : list.tabs) ChangeTabStop(target, stop);
 }
@@ -222,6 +241,21 @@ void ParagraphPropertyList::Merge(const ParagraphPropertyList& later) {
   flags.Merge(later.flags);
   MergeBorderSet(borders, later.borders);
   CopyGivenParagraphValues(*this, later);
+}
+
+Flags<TableCondition> ReadCnfStyle(const Element& cnfStyle) {
+  // A transitional document may give the twelve conditions as one string of bits, the first row first.
+  constexpr size_t kConditionCount = 12;
+  Flags<TableCondition> conditions;
+  for (const Attribute& attribute : cnfStyle.Attributes()) {
+    if (attribute.WordName() == At::val && !attribute.strict) {
+      return Flags<TableCondition>::FromBits(
+          static_cast<uint16_t>(ParseBitString(attribute.value, kConditionCount).value_or(0)));
+    }
+    const auto condition = CnfStyleConditionOf(attribute.WordName());
+    if (condition && IsOn(attribute.value)) conditions.Set(*condition);
+  }
+  return conditions;
 }
 
 void ReadParagraphProperty(const Element& child, ParagraphFormat& format) {
@@ -247,6 +281,7 @@ ParagraphPropertyList CollectParagraphProperties(const Element& pPr) {
     switch (child.WordName()) {
       case El::jc: AssignIfGiven(list.justification, child.ReadValName<Jc>()); break;
       case El::pBdr: MergeBorderSet(list.borders, ReadParagraphBorders(child)); break;
+      case El::cnfStyle: list.cnfStyle = ReadCnfStyle(child); break;
       case El::shd:
         if (HasAttributes(child)) list.shading = ReadShading(child);
         break;

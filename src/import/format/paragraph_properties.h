@@ -38,6 +38,7 @@ struct ParagraphPropertyList {
   std::optional<TextboxTightWrap> textboxTightWrap;
   std::optional<uint8_t> outlineLevel;
   std::optional<int32_t> divId;
+  std::optional<Flags<TableCondition>> cnfStyle;
 
   BorderSet borders = BorderSet::Unset();
   std::optional<Shading> shading;
@@ -50,6 +51,9 @@ struct ParagraphPropertyList {
 /// Applies one child of a paragraph's own `w:pPr`. `w:pStyle`, `w:rPr` and `w:sectPr` are left to the caller,
 /// and so is the list level that `w:numPr` names.
 void ReadParagraphProperty(const Element& child, ParagraphFormat& format);
+
+/// A paragraph's own `w:cnfStyle` counts only inside a table, so its reader decides whether to keep it.
+Flags<TableCondition> ReadCnfStyle(const Element& cnfStyle);
 
 ParagraphPropertyList CollectParagraphProperties(const Element& pPr);
 

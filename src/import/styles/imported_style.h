@@ -15,23 +15,6 @@
 
 namespace nq {
 
-/// The parts of a table that a table style can format apart, with the bit each has in `w:cnfStyle`.
-enum class TableCondition : uint16_t {
-  kSwCell = 0x1,
-  kSeCell = 0x2,
-  kNwCell = 0x4,
-  kNeCell = 0x8,
-  kBand2Horz = 0x10,
-  kBand1Horz = 0x20,
-  kBand2Vert = 0x40,
-  kBand1Vert = 0x80,
-  kLastCol = 0x100,
-  kFirstCol = 0x200,
-  kLastRow = 0x400,
-  kFirstRow = 0x800,
-  kWholeTable = 0x1000,
-};
-
 /// Later conditions override earlier ones.
 inline constexpr std::array kConditionOrder = {
     TableCondition::kWholeTable, TableCondition::kBand1Horz, TableCondition::kBand2Horz,

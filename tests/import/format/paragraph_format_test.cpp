@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "import/format/paragraph_properties.h"
+#include "import/sax/element.h"
+#include "support/docx.h"
 #include "support/import.h"
 
 namespace nq::test {
@@ -106,6 +109,23 @@ TEST(ParagraphFormat, FirstDrawnSideGivesTheLineOfTheWholeBorder) {
       ImportParagraph(R"(<w:pBdr><w:top w:val="thick" w:sz="99999999999" w:space="2000000000"/></w:pBdr>)")
           .border;
   EXPECT_EQ(std::tuple(huge.width, huge.spacing), std::tuple(32767, 32767));
+}
+
+TEST(ParagraphFormat, TableConditionsComeAsBitsOrAsOneAttributeEach) {
+  constexpr char kStrict[] = "xmlns:s='http://purl.oclc.org/ooxml/wordprocessingml/main' ";
+  const std::pair<std::string, uint16_t> cases[] = {
+      {"w:val='100000000000'", 0x800},
+      {"w:val='000000000001' w:firstRow='1'", 0x001},
+      {"w:val='10000000000'", 0},
+      {"w:firstRow='1' w:lastColumn='true'", 0x900},
+      {"w:oddVBand='1' w:evenHBand='1' w:firstRowFirstColumn='1' w:lastRowFirstColumn='0'", 0x94},
+      {"w:lastRow='maybe'", 0x400},
+      {std::string(kStrict) + "s:val='100000000000' s:lastRowLastColumn='1'", 0x002},
+  };
+  for (const auto& [attributes, bits] : cases) {
+    const ParsedPart part(AsBytes(XmlPart("w:pPr", "<w:cnfStyle " + attributes + "/>")));
+    EXPECT_EQ(ReadCnfStyle(*part.Root().Children().begin()).Bits(), bits) << attributes;
+  }
 }
 
 TEST(TabStops, DefaultStopsFillTheRecord) {
