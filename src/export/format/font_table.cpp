@@ -137,6 +137,7 @@ uint32_t ExportFontTable::BuildFontTable(const HostFontRecord& font) {
   if (own == names.end()) return Count();
 
   entry.name = own->name;
+  if (const CodePageRow* row = FindScriptSuffix(entry.name)) entry.scriptSuffix = row->scriptSuffix;
   DescribeInstalledFont(*selected, names, request);
   AddOtherNames(names, request);
   return Count();

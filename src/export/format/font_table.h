@@ -19,7 +19,8 @@ struct FontNameRecord;
 
 struct ExportFontEntry {
   std::u16string name;
-  std::u16string altName;  // the same family in another script; may be empty
+  std::u16string altName;            // the same family in another script; may be empty
+  std::u16string_view scriptSuffix;  // as " CE", when an installed font's name ends in one
   Charset charset = Charset::kAnsi;
   FontPitch pitch = FontPitch::default_;
   FontFamily family = FontFamily::auto_;

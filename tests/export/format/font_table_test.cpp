@@ -64,6 +64,30 @@ TEST(FontTable, AMissingFontTakesNothingFromItsSubstitute) {
   EXPECT_EQ(fonts.FindOrAddFontByName(u"", 0, Charset::kAnsi), 0u);
 }
 
+/// One installed font, which the system also gives for every other name.
+struct OneFace : platform::Font, platform::FontSource {
+  explicit OneFace(std::u16string_view name) : face(name) {}
+  std::u16string Face() const override { return face; }
+  uint8_t Charset() const override { return 0; }
+  platform::FontSignature Signature() const override { return {}; }
+  std::optional<platform::FontMetrics> Metrics() const override { return std::nullopt; }
+  Bytes NameTable() const override { return {}; }
+  bool HasGlyph(char16_t) const override { return true; }
+  std::unique_ptr<platform::Font> Select(const platform::FontRequest&) override {
+    return std::make_unique<OneFace>(face);
+  }
+
+  std::u16string face;
+};
+
+TEST(FontTable, AnInstalledFontKeepsTheScriptSuffixOfItsName) {
+  OneFace source(u"Arial CE");
+  ExportFontTable fonts(source, kEnglish);
+  EXPECT_EQ(fonts.Get(fonts.FindOrAddFontByName(u"arial ce", 0, Charset::kAnsi)).scriptSuffix, u" CE");
+  EXPECT_EQ(fonts.Get(fonts.FindOrAddFontByName(u"Courier Cyr", 0, Charset::kAnsi)).scriptSuffix, u"");
+  EXPECT_EQ(fonts.Get(1).scriptSuffix, u"");
+}
+
 TEST(FontTable, ANameTableCutAnywhereGivesOnlyItsWholeNames) {
   const Bytes table = NameTable({{0x407, u"A"}, {kEnglish, u"B"}});
   for (size_t size = 0; size < table.size(); ++size) {
