@@ -78,11 +78,6 @@ class ByteReader {
     std::memcpy(static_cast<void*>(&value), Take(sizeof(T)).data(), sizeof(T));
     return value;
   }
-  /// Reads into each field in turn, as many bytes as its type has.
-  template <class... Fields>
-  void ReadInto(Fields&... fields) {
-    ((fields = Read<Fields>()), ...);
-  }
 
   uint8_t U8() { return Read<uint8_t>(); }
   uint16_t U16() { return Read<uint16_t>(); }
@@ -91,7 +86,6 @@ class ByteReader {
   int16_t I16() { return Read<int16_t>(); }
   int32_t I32() { return Read<int32_t>(); }
   uint16_t U16BigEndian() { return __builtin_bswap16(U16()); }
-  uint32_t U32BigEndian() { return __builtin_bswap32(U32()); }
 
   /// Exactly `length` UTF-16 units.
   std::u16string Text(uint64_t length);

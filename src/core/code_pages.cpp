@@ -1,6 +1,7 @@
 #include "core/code_pages.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/text.h"
 
@@ -59,8 +60,6 @@ uint32_t ResolveCodePage(uint32_t codePage) {
 }
 
 }  // namespace
-
-std::span<const CodePageRow> CodePageTable() { return kCodePageTable; }
 
 const CodePageRow* FindCodePageByCharset(Charset charset) {
   return FindCodePageRow(kCodePageTable, [&](const CodePageRow& row) { return row.charset == charset; });

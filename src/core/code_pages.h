@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,7 +47,6 @@ struct CodePageRow {
   std::u16string_view scriptSuffix;  ///< As in "Arial CE"; may be empty.
 };
 
-std::span<const CodePageRow> CodePageTable();
 // Each gives the first row that fits, or null.
 const CodePageRow* FindCodePageByCharset(Charset charset);
 const CodePageRow* FindCodePageBySignature(uint32_t mask);

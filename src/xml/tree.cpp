@@ -81,13 +81,6 @@ Node Node::Set(Ns ns, At name, const Value& value) const {
   return *this;
 }
 
-Node Node::SetNamed(std::string_view name, const Value& value) const {
-  const At known = FindAttributeName(name);
-  if (known != kUnknownAttribute) return Set(known, value);
-  SetSpelled(nq::Code(kNoNamespace, known), storage_->AddSpelling({.local = std::string(name)}), value);
-  return *this;
-}
-
 void Node::SetSpelled(NameCode code, Index spelling, const Value& value) const {
   const auto isSameName = [&](const ValueRecord& other) {
     return other.code == code &&

@@ -80,8 +80,6 @@ class Node {
   Node Set(Ns ns, At name, const Value& value) const;
   Node Set(At name, const Value& value) const { return Set(kNoNamespace, name, value); }
   Node SetWord(At name, const Value& value) const { return Set(Ns::w, name, value); }
-  /// An attribute without a prefix that the name tables do not know.
-  Node SetNamed(std::string_view name, const Value& value) const;
   /// The text of an element without children.
   Node SetText(const Value& text) const;
   /// Declares the namespaces here, in this order, whether or not anything below uses them.
