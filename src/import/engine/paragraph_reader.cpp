@@ -111,7 +111,7 @@ void ParagraphReader::FinishParagraphProperties() {
   const StoryKind story = writer_.Place().kind;
   const ImportedStyle* style = styles_.At(formats_.paragraph.style);
   const ParagraphContext context{
-      .textWidth = writer_.TextWidth(),
+      .textWidth = writer_.ComputeTextWidth(),
       .unequalColumns = story == StoryKind::kMain && writer_.Section().columns.AreUnequal(),
       .inHeaderOrFooter = story == StoryKind::kHeaderFooter,
       .inTextBox = story == StoryKind::kTextBox,

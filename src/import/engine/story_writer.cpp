@@ -34,7 +34,7 @@ void StoryWriter::Connect(TableHandler& tables, FieldHandler& fields) {
   fields_ = &fields;
 }
 
-int32_t StoryWriter::TextWidth() const {
+int32_t StoryWriter::ComputeTextWidth() const {
   if (place_.kind == StoryKind::kTextBox) return place_.textBoxWidth;
   return place_.kind == StoryKind::kMain ? Section().ColumnWidth() : Section().ContentWidth();
 }

@@ -38,7 +38,7 @@ class StoryWriter {
   const StoryPlace& Place() const { return place_; }
   const SectionRecord& Section() const { return document_.sections[place_.section]; }
   /// The width in twips that a line has outside tables.
-  int32_t TextWidth() const;
+  int32_t ComputeTextWidth() const;
   bool InTable() const { return tables_->InTable(); }
   bool IsLastParagraphOfCell() const {
     return InTable() && tables_->IsLastParagraphOfCell(paragraphOrdinal_);

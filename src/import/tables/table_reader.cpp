@@ -122,7 +122,7 @@ bool TableReader::BeginTable(const Element& table) {
   const TableSetup setup{.style = styles_.Get(style),
                          .theme = document.theme,
                          .rowCount = rowCount,
-                         .availableWidth = writer_.TextWidth(),
+                         .availableWidth = writer_.ComputeTextWidth(),
                          .isNested = InTable(),
                          .marginCoversBorder = document.settings.cellMarginClearsBorder};
   open_.push_back(std::make_unique<OpenTable>(
@@ -139,7 +139,8 @@ void TableReader::EndTable() {
   if (InTable()) {
     Current().builder.CurrentCell().nested.push_back(std::move(table));
   } else {
-    FinishTable(std::move(table), builder_, writer_.TextWidth(), writer_.Document().settings.separators);
+    FinishTable(std::move(table), builder_, writer_.ComputeTextWidth(),
+                writer_.Document().settings.separators);
   }
 }
 
