@@ -121,7 +121,7 @@ std::optional<uint8_t> ReadOutlineLevel(const Element& element) {
 }
 
 template <class Target>
-void ReadNumberingProperties(const Element& numPr, Target& target) {
+void ReadNumberingProperty(const Element& numPr, Target& target) {
   target.ownIndents = {};
   for (const Element& child : numPr.Children()) {
     if (child.WordName() == El::ilvl) AssignIfGiven(target.ilvl, ReadDecimalVal(child));
@@ -191,7 +191,7 @@ void ReadCommonParagraphProperty(const Element& child, Target& target) {
   switch (name) {
     case El::ind: ReadIndents(child, target); break;
     case El::spacing: ReadSpacing(child, target); break;
-    case El::numPr: ReadNumberingProperties(child, target); break;
+    case El::numPr: ReadNumberingProperty(child, target); break;
     case El::tabs: ReadTabStops(child, target); break;
     case El::outlineLvl: AssignIfGiven(target.outlineLevel, ReadOutlineLevel(child)); break;
     case El::divId: AssignIfGiven(target.divId, ReadDecimalVal(child)); break;
