@@ -7,7 +7,7 @@
 namespace nq::exp {
 namespace {
 
-NumberFormat NumberFormatOf(HostNumberingKind kind) {
+NumberFormat NumberFormatName(HostNumberingKind kind) {
   switch (kind) {
     case HostNumberingKind::kBullet: return NumberFormat::bullet;
     case HostNumberingKind::kDecimal: return NumberFormat::decimal;
@@ -65,7 +65,7 @@ void WriteNumberingLevel(xml::Node parent, const ListLevelDef& level, const List
                          const ExportFontTable& fonts) {
   const xml::Node lvl = parent.AddWord(El::lvl).SetWord(At::ilvl, level.level);
   lvl.AddWordVal(El::start, level.start);
-  lvl.AddWordVal(El::numFmt, NumberFormatOf(level.kind));
+  lvl.AddWordVal(El::numFmt, NumberFormatName(level.kind));
   if (level.style) lvl.AddWordVal(El::pStyle, level.style->id);
   lvl.AddWordVal(El::suff, level.Separator());
   lvl.AddWordVal(El::lvlText, ComputeLevelText(level, definition));
