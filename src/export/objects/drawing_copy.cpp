@@ -62,7 +62,7 @@ class DrawingCopier {
     if (extra == CopyExtra::kRotation && attribute.name == At::rot && attribute.value.empty())
       copy.Set(At::rot, 0);
     if (extra == CopyExtra::kConnection && attribute.name == At::id) {
-      if (const auto found = newIds_.find(attribute.value); found != newIds_.end())
+      if (const auto found = drawingIdMap_.find(attribute.value); found != drawingIdMap_.end())
         copy.Set(At::id, found->second);
     }
   }
@@ -72,13 +72,13 @@ class DrawingCopier {
     const std::optional<std::u16string_view> storedName = source.Get(At::name);
     if (storedId.empty() || !storedName) ThrowError(ErrorCode::kFailure);
     const ObjectName name = isOutermost ? name_ : names_.Add(*storedName);
-    newIds_.try_emplace(std::u16string(storedId), name.number);
+    drawingIdMap_.try_emplace(std::u16string(storedId), name.number);
     copy.Set(At::id, name.number).Set(At::name, name.text);
   }
 
   const ObjectName& name_;
   ObjectNames& names_;
-  TextMap<uint32_t> newIds_;  // by stored id
+  TextMap<uint32_t> drawingIdMap_;  // the id written for each stored one
 };
 
 }  // namespace
