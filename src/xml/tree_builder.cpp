@@ -3,6 +3,14 @@
 #include <algorithm>
 
 namespace nq::xml {
+namespace {
+
+bool IsIndentation(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return c == '\t' || c == '\n' || c == ' ' || c == '\r'; });
+}
+
+}  // namespace
 
 void TreeBuilder::StartElement(const QualifiedName& name, std::span<const SaxAttribute> attributes,
                                const NamespaceScope&) {
@@ -13,6 +21,14 @@ void TreeBuilder::StartElement(const QualifiedName& name, std::span<const SaxAtt
     *link = storage_->AddValue(attribute.name->code, SpellingOf(*attribute.name), attribute.value);
     link = &storage_->values[*link].next;
   }
+}
+
+void TreeBuilder::Characters(std::string_view text) {
+  // Indentation after a child goes at the next tag, and a part could hold gigabytes of it: it goes at once.
+  // Text that follows it between the same two tags loses only its leading indentation.
+  const bool afterChild = open_ != kNone && storage_->nodes[open_].firstChild != kNone;
+  if (afterChild && pendingText_.empty() && IsIndentation(text)) return;
+  pendingText_ += text;
 }
 
 void TreeBuilder::EndElement() {
@@ -37,8 +53,7 @@ Index TreeBuilder::SpellingOf(const QualifiedName& name) {
 }
 
 void TreeBuilder::AddTextBetweenElements() {
-  const auto isIndentation = [](char c) { return c == '\t' || c == '\n' || c == ' ' || c == '\r'; };
-  if (!std::all_of(pendingText_.begin(), pendingText_.end(), isIndentation)) {
+  if (!IsIndentation(pendingText_)) {
     NodeRecord& node = storage_->nodes[storage_->AddNode(open_, {}, kNone)];
     node.isText = true;
     node.text = storage_->AddValue({}, kNone, pendingText_);

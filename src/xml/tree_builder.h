@@ -15,7 +15,7 @@ class TreeBuilder final : public SaxHandler {
   void StartElement(const QualifiedName& name, std::span<const SaxAttribute> attributes,
                     const NamespaceScope& scope) override;
   void EndElement() override;
-  void Characters(std::string_view text) override { pendingText_ += text; }
+  void Characters(std::string_view text) override;
 
   CDoxDomTree Finish();
 

@@ -1,0 +1,218 @@
+// Packages made to exhaust the filter. Each must end in a result code within seconds, also in a process
+// that has 2 GiB of address space, where tests/CMakeLists.txt runs them a second time.
+
+#include <gmock/gmock.h>
+#include <zlib.h>
+
+#include "package/compound_file_format.h"
+#include "package/compound_file_writer.h"
+#include "package/deflate.h"
+#include "package/zip_format.h"
+#include "package/zip_package.h"
+#include "support/drawings.h"
+#include "support/export.h"
+#include "support/import.h"
+
+namespace nq::test {
+namespace {
+
+std::string Repeated(std::string_view piece, size_t count) {
+  std::string repeated;
+  repeated.reserve(piece.size() * count);
+  for (size_t i = 0; i < count; ++i) repeated += piece;
+  return repeated;
+}
+
+/// A package whose main part has this much white space between two paragraphs. The part is deflated piece by
+/// piece, so that not even the test holds it whole.
+Bytes Bomb(size_t spaces) {
+  const std::string document =
+      XmlPart("w:document", "<w:body>" + TextParagraph("a") + "|" + TextParagraph("b") + "</w:body>");
+  const std::string_view head = std::string_view(document).substr(0, document.find('|'));
+  const std::string_view tail = std::string_view(document).substr(head.size() + 1);
+
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE);
+  Bytes compressed;
+  uLong checksum = crc32(0, nullptr, 0);
+  const auto add = [&](std::string_view piece, int flush) {
+    checksum = crc32_z(checksum, reinterpret_cast<const Bytef*>(piece.data()), piece.size());
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+    stream.avail_in = static_cast<uInt>(piece.size());
+    do {
+      uint8_t out[1 << 16];
+      stream.next_out = out;
+      stream.avail_out = sizeof out;
+      deflate(&stream, flush);
+      compressed.insert(compressed.end(), out, stream.next_out);
+    } while (stream.avail_out == 0);
+  };
+  const std::string blanks(1 << 20, ' ');
+  add(head, Z_NO_FLUSH);
+  for (size_t left = spaces; left > 0; left -= std::min(left, blanks.size()))
+    add(std::string_view(blanks).substr(0, std::min(left, blanks.size())), Z_NO_FLUSH);
+  add(tail, Z_FINISH);
+  deflateEnd(&stream);
+
+  // The other parts come from a small package, stored.
+  const Bytes small = Body("").Save();
+  const ZipPackage parts = ZipPackage::Open(small).value();
+  std::vector<std::pair<std::string, Bytes>> stored;
+  for (const auto& [name, part] : parts.Entries())
+    if (name != Docx::kMainPart) stored.emplace_back(name, part.GetData());
+
+  Bytes archive;
+  ByteWriter out(archive);
+  std::vector<zip::CentralRecord> directory;
+  const auto entry = [&](std::string_view name, zip::Method method, uint32_t crc, ByteView data,
+                         uint64_t size) {
+    zip::LocalHeader local;
+    local.method = method;
+    local.crc = crc;
+    local.compressedSize = static_cast<uint32_t>(data.size());
+    local.size = static_cast<uint32_t>(size);
+    local.nameLength = static_cast<uint16_t>(name.size());
+    zip::CentralRecord& central = directory.emplace_back(zip::CentralRecord{local});
+    central.localHeaderOffset = static_cast<uint32_t>(out.Position());
+    local.Write(out);
+    out.Raw(AsBytes(name));
+    out.Raw(data);
+  };
+  for (const auto& [name, data] : stored) entry(name, zip::Method::kStored, Crc32(data), data, data.size());
+  entry(Docx::kMainPart, zip::Method::kDeflated, static_cast<uint32_t>(checksum), compressed,
+        stream.total_in);
+
+  zip::EndRecord end{.entryCount = static_cast<uint16_t>(directory.size()),
+                     .directoryOffset = static_cast<uint32_t>(out.Position())};
+  for (size_t i = 0; i < directory.size(); ++i) {
+    directory[i].Write(out);
+    out.Raw(AsBytes(i < stored.size() ? std::string_view(stored[i].first) : Docx::kMainPart));
+  }
+  end.directorySize = static_cast<uint32_t>(out.Position()) - end.directoryOffset;
+  end.Write(out);
+  return archive;
+}
+
+TEST(HostileInput, AZipBombIsUnpackedOnlyAsFarAsItsRecordsAllow) {
+  // A gibibyte of white space deflates to a megabyte.
+  const Bytes bomb = Bomb(size_t{1} << 30);
+  ASSERT_LT(bomb.size(), 1100u << 10);
+  EXPECT_EQ(TryImport(bomb).Text(), u"a\nb\n");
+
+  // A size that claims more than deflate can give: the part is refused before anything is unpacked.
+  Bytes claimed = bomb;
+  const size_t central = AsChars(claimed).rfind(Docx::kMainPart) - zip::CentralRecord::kSize;
+  ByteReader in = ByteReader(claimed).At(central);
+  zip::CentralRecord record = zip::CentralRecord::Read(in);
+  record.size = 0xFFFFFFFF;
+  Bytes patched;
+  ByteWriter out(patched);
+  record.Write(out);
+  std::ranges::copy(patched, claimed.begin() + static_cast<ptrdiff_t>(central));
+  EXPECT_EQ(TryImport(claimed).result, QV_UNREADABLE);
+}
+
+TEST(HostileInput, EntitiesAreNeverExpanded) {
+  std::string entities = "<!ENTITY e0 'lol'>";
+  for (int i = 1; i < 10; ++i)
+    entities +=
+        "<!ENTITY e" + std::to_string(i) + " '" + Repeated("&e" + std::to_string(i - 1) + ";", 10) + "'>";
+  const std::string document = R"(<?xml version="1.0"?><!DOCTYPE w:document [)" + entities + "]>" +
+                               XmlPart("w:document", "<w:body>" + TextParagraph("&e9;") + "</w:body>");
+  EXPECT_EQ(ImportResult(Docx(document)), QV_CORRUPT);
+  // A part beside the main one that cannot be read is passed over.
+  const Docx styles =
+      Body(TextParagraph("a"))
+          .Styles("")
+          .Entry("word/styles.xml", R"(<!DOCTYPE w:styles [)" + entities + "]><w:styles>&e9;</w:styles>");
+  EXPECT_EQ(Import(styles).Text(), u"a\n");
+}
+
+TEST(HostileInput, AHundredThousandNestedElementsAreCorrupt) {
+  for (const std::string_view element : {"w:customXml", "w:tbl", "w:sdtContent", "w:r"})
+    EXPECT_EQ(ImportResult(Body(Repeated("<" + std::string(element) + ">", 100'000))), QV_CORRUPT) << element;
+}
+
+TEST(HostileInput, TheWidestSpanTakesOneRowOfTheGrid) {
+  const std::string cell =
+      "<w:tc><w:tcPr><w:gridSpan w:val='2147483647'/></w:tcPr>" + TextParagraph("a") + "</w:tc>";
+  const Imported imported = Import(Body("<w:tbl><w:tr>" + cell + cell + "</w:tr></w:tbl><w:p/>"));
+  EXPECT_EQ(imported.Text(), u"a\na\n");
+  EXPECT_EQ(Export(imported).result, QV_OK);
+}
+
+TEST(HostileInput, AChainOfAHundredThousandStylesResolves) {
+  constexpr int kLength = 100'000;
+  std::string styles;
+  for (int i = 0; i < kLength; ++i) {
+    styles += "<w:style w:type='paragraph' w:styleId='s" + std::to_string(i) + "'><w:basedOn w:val='s" +
+              std::to_string(i + 1) + "'/></w:style>";
+  }
+  styles += "<w:style w:type='paragraph' w:styleId='s" + std::to_string(kLength) +
+            "'><w:rPr><w:b/></w:rPr></w:style>";
+  const Imported imported = Import(Body(TextParagraph("a", "<w:pStyle w:val='s0'/>")).Styles(styles));
+  EXPECT_EQ(imported.MainStory().FontOfText(u"a").weight, 700);
+  EXPECT_EQ(imported.docData->styles.size(), 32767u);
+}
+
+/// A package inside a compound file, as the host's own format embeds one.
+std::vector<StorageItem> WrappedPackage() {
+  std::vector<StorageItem> items(2);
+  items[0].entry = {.name = u"Root Entry",
+                    .classId = {0x9B, 0x4C, 0x75, 0xF4, 0xF5, 0x64, 0x40, 0x4B, 0x8A, 0xF4, 0x67, 0x97, 0x32,
+                                0xAC, 0x06, 0x07}};
+  // Long enough to leave the mini stream, so that its chain runs through the file's own table.
+  std::string noise;
+  for (uint32_t i = 0, state = 1; i < 20'000; ++i)
+    noise += static_cast<char>((state = state * 1103515245 + 12345) >> 24);
+  items[1] = {{.name = u"Package", .isStream = true},
+              Body(TextParagraph("Hi")).Entry("word/noise.bin", noise).Save()};
+  return items;
+}
+
+TEST(HostileInput, CyclesInACompoundFileEndTheRead) {
+  const Bytes sound = WriteCompoundFile(WrappedPackage());
+  ASSERT_EQ(TryImport(sound).Text(), u"Hi\n");
+  ByteReader headerIn(sound);
+  const cfb::Header header = cfb::Header::Read(headerIn).value();
+  const auto sectorAt = [](uint32_t sector) { return cfb::Header::kSize + sector * cfb::kSmallSectorSize; };
+  const size_t directory = sectorAt(header.firstDirectorySector);
+  const size_t table = sectorAt(header.fatSectors[0]);
+
+  const auto patched = [&](size_t offset, uint32_t value) {
+    Bytes bytes = sound;
+    ByteWriter(bytes).Patch(offset, value);
+    return bytes;
+  };
+  const auto record = [&](uint32_t entry) {
+    ByteReader in = ByteReader(sound).At(directory + entry * cfb::DirectoryRecord::kSize);
+    return cfb::DirectoryRecord::Read(in);
+  };
+  const uint32_t first = record(1).firstSector;
+  const size_t linkOf = [&](uint32_t sector) { return table + sector * sizeof(uint32_t); }(first);
+  // Where a record's left sibling stands in it.
+  const size_t kLeft = 68;
+  const struct {
+    const char* what;
+    Bytes file;
+  } cases[] = {
+      {"stream's chain", patched(linkOf, first)},
+      {"stream's chain further on", patched(linkOf + 8 * sizeof(uint32_t), first)},
+      {"directory's chain",
+       patched(table + header.firstDirectorySector * sizeof(uint32_t), header.firstDirectorySector)},
+      {"siblings", patched(directory + cfb::DirectoryRecord::kSize + kLeft, 1)},
+      {"root as its own child", patched(directory + kLeft + 8, 0)},
+  };
+  for (const auto& [what, file] : cases) EXPECT_NE(TryImport(file).result, QV_OK) << what;
+}
+
+TEST(HostileInput, APictureReferencedTenThousandTimesIsRefusedBeforeItIsCopied) {
+  std::string picture = kPngBytes;
+  picture.resize(4 << 20, 'x');
+  const Docx document =
+      Body("<w:p>" + Repeated(InlineRun(Picture()), 10'000) + "</w:p>").Image("img", "png", AsBytes(picture));
+  EXPECT_EQ(ImportResult(document), QV_OUT_OF_MEMORY);
+}
+
+}  // namespace
+}  // namespace nq::test
