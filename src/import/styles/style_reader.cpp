@@ -1,6 +1,7 @@
 #include "import/styles/style_reader.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "core/numbers.h"
@@ -162,10 +163,19 @@ void StyleSheet::Reader::ChooseDefaultParagraphStyle() {
 }
 
 void StyleSheet::Reader::NumberHostStyles() {
+  // Style records name each other with signed numbers. Styles beyond them stay behind like those of the host
+  // itself, and the default paragraph style keeps a place.
+  constexpr size_t kMostHostStyles = std::numeric_limits<int16_t>::max();
+  const ImportedStyle* defaultStyle = sheet_.DefaultParagraphStyle();
+  bool defaultWaits = defaultStyle && defaultStyle->goesToHost;
   size_t count = 0;
   for (ImportedStyle& style : sheet_.styles_) {
-    // Style records name each other with signed numbers.
-    if (style.goesToHost) style.hostNumber = Narrow<int16_t>(++count);
+    if (!style.goesToHost) continue;
+    const bool isDefault = &style == defaultStyle;
+    style.goesToHost = count + (defaultWaits && !isDefault ? 1 : 0) < kMostHostStyles;
+    if (!style.goesToHost) continue;
+    style.hostNumber = static_cast<uint16_t>(++count);
+    defaultWaits &= !isDefault;
   }
   const uint16_t defaultNumber = sheet_.DefaultParagraphStyle()->hostNumber;
   for (ImportedStyle& style : sheet_.styles_) {
