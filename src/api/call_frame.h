@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 
 #include "core/error.h"
 #include "platform/call_guard.h"
@@ -16,12 +16,13 @@ uint16_t ResultOfCurrentException() noexcept;
 template <class Converter, class Arguments>
 uint16_t RunConversion(const Arguments& arguments, void (Converter::*driver)()) noexcept {
   const platform::ComApartment apartment;
-  // The converter lives outside the guarded frames, so that even a fault does not leak what it owns.
-  std::unique_ptr<Converter> converter;
+  // The converter lives outside the guarded frames, so that even a fault does not leak what it owns. It takes
+  // no memory of its own: when none is left, its driver still runs and empties the host's slots.
+  std::optional<Converter> converter;
   uint16_t result = 0;
   try {
     const bool finished = platform::RunGuarded([&] {
-      converter = std::make_unique<Converter>(arguments);
+      converter.emplace(arguments);
       (*converter.*driver)();
     });
     if (!finished) ThrowError(ErrorCode::kFault);
