@@ -1,9 +1,11 @@
 #include "support/export.h"
 
+#include <regex>
 #include <stdexcept>
 
 #include "core/text.h"
 #include "package/package_reader.h"
+#include "package/zip_package.h"
 
 namespace nq::test {
 namespace {
@@ -76,6 +78,14 @@ Exported Export(const Imported& imported) {
 
 Exported RoundTrip(const Exported& exported, uint32_t options) {
   return Export(TryImport(exported.package, ImportParametersWith(options)));
+}
+
+std::map<std::string, std::string> PartsWithoutRelationshipNumbers(ByteView package) {
+  const std::regex number("rId[0-9]+");
+  std::map<std::string, std::string> parts;
+  for (const auto& [name, part] : ZipPackage::Open(package).value().Entries())
+    parts[std::string(name)] = std::regex_replace(std::string(AsChars(part.GetData())), number, "rId");
+  return parts;
 }
 
 }  // namespace nq::test

@@ -49,4 +49,8 @@ inline Exported RoundTrip(const Docx& package, uint32_t options = kUsualOptions)
 /// Imports and exports a package that was exported before.
 Exported RoundTrip(const Exported& exported, uint32_t options = kUsualOptions);
 
+/// The parts of a package by name, their relationship ids made alike: each export numbers its relationships
+/// on from those of the export before.
+std::map<std::string, std::string> PartsWithoutRelationshipNumbers(ByteView package);
+
 }  // namespace nq::test
