@@ -192,18 +192,21 @@ TEST(HostileInput, CyclesInACompoundFileEndTheRead) {
   const size_t linkOf = [&](uint32_t sector) { return table + sector * sizeof(uint32_t); }(first);
   // Where a record's left sibling stands in it.
   const size_t kLeft = 68;
+  // A package stream that loops cannot be read; a directory that loops finds no package.
   const struct {
     const char* what;
     Bytes file;
+    uint16_t result;
   } cases[] = {
-      {"stream's chain", patched(linkOf, first)},
-      {"stream's chain further on", patched(linkOf + 8 * sizeof(uint32_t), first)},
+      {"stream's chain", patched(linkOf, first), QV_UNREADABLE},
+      {"stream's chain further on", patched(linkOf + 8 * sizeof(uint32_t), first), QV_UNREADABLE},
       {"directory's chain",
-       patched(table + header.firstDirectorySector * sizeof(uint32_t), header.firstDirectorySector)},
-      {"siblings", patched(directory + cfb::DirectoryRecord::kSize + kLeft, 1)},
-      {"root as its own child", patched(directory + kLeft + 8, 0)},
+       patched(table + header.firstDirectorySector * sizeof(uint32_t), header.firstDirectorySector),
+       QV_INVALID_INPUT},
+      {"siblings", patched(directory + cfb::DirectoryRecord::kSize + kLeft, 1), QV_INVALID_INPUT},
+      {"root as its own child", patched(directory + kLeft + 8, 0), QV_INVALID_INPUT},
   };
-  for (const auto& [what, file] : cases) EXPECT_NE(TryImport(file).result, QV_OK) << what;
+  for (const auto& [what, file, result] : cases) EXPECT_EQ(TryImport(file).result, result) << what;
 }
 
 TEST(HostileInput, APictureReferencedTenThousandTimesIsRefusedBeforeItIsCopied) {

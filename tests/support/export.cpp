@@ -82,8 +82,9 @@ Exported RoundTrip(const Exported& exported, uint32_t options) {
 
 std::map<std::string, std::string> PartsWithoutRelationshipNumbers(ByteView package) {
   const std::regex number("rId[0-9]+");
+  const ZipPackage zip = ZipPackage::Open(package).value();
   std::map<std::string, std::string> parts;
-  for (const auto& [name, part] : ZipPackage::Open(package).value().Entries())
+  for (const auto& [name, part] : zip.Entries())
     parts[std::string(name)] = std::regex_replace(std::string(AsChars(part.GetData())), number, "rId");
   return parts;
 }

@@ -169,7 +169,7 @@ TEST(Exhaustion, AFullDiskIsUnwritable) {
   close(full);
 
   // A disk that fills up halfway through the package.
-  const TempFile file({}, 0);
+  const TempFile file(Bytes(1), 0);
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
   const rlimit small{.rlim_cur = 2000, .rlim_max = limit.rlim_max};
@@ -180,6 +180,12 @@ TEST(Exhaustion, AFullDiskIsUnwritable) {
   std::signal(SIGXFSZ, signal);
   EXPECT_EQ(result, QV_UNWRITABLE);
 }
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;  // their allocators hold freed memory back for a while
+#else
+constexpr bool kSanitized = false;
+#endif
 
 size_t ResidentBytes() {
   std::ifstream statm("/proc/self/statm");
@@ -204,8 +210,11 @@ TEST(Exhaustion, AThousandConversionsInOneProcessDoNotGrowIt) {
   const int64_t live = liveAllocations;
   for (int i = 100; i < 1000; ++i) ASSERT_EQ(Measure(0, roundTrip).result, QV_OK);
   EXPECT_EQ(liveAllocations - live, 0);
-  RecordProperty("growth", std::to_string(ResidentBytes() - resident));
-  EXPECT_LT(ResidentBytes(), resident + (1 << 20));
+  const int64_t growth = static_cast<int64_t>(ResidentBytes()) - static_cast<int64_t>(resident);
+  RecordProperty("growth", std::to_string(growth));
+  if (!kSanitized) {
+    EXPECT_LT(growth, 1 << 20);
+  }
 }
 
 }  // namespace
