@@ -32,7 +32,7 @@ Bytes Bomb(size_t spaces) {
   const std::string_view tail = std::string_view(document).substr(head.size() + 1);
 
   z_stream stream{};
-  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE);
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_RLE);
   Bytes compressed;
   uLong checksum = crc32(0, nullptr, 0);
   const auto add = [&](std::string_view piece, int flush) {
@@ -133,7 +133,7 @@ TEST(HostileInput, AHundredThousandNestedElementsAreCorrupt) {
     EXPECT_EQ(ImportResult(Body(Repeated("<" + std::string(element) + ">", 100'000))), QV_CORRUPT) << element;
 }
 
-TEST(HostileInput, TheWidestSpanTakesOneRowOfTheGrid) {
+TEST(HostileInput, TheWidestSpanEndsAtTheGrid) {
   const std::string cell =
       "<w:tc><w:tcPr><w:gridSpan w:val='2147483647'/></w:tcPr>" + TextParagraph("a") + "</w:tc>";
   const Imported imported = Import(Body("<w:tbl><w:tr>" + cell + cell + "</w:tr></w:tbl><w:p/>"));
@@ -177,34 +177,42 @@ TEST(HostileInput, CyclesInACompoundFileEndTheRead) {
   const cfb::Header header = cfb::Header::Read(headerIn).value();
   const auto sectorAt = [](uint32_t sector) { return cfb::Header::kSize + sector * cfb::kSmallSectorSize; };
   const size_t directory = sectorAt(header.firstDirectorySector);
-  const size_t table = sectorAt(header.fatSectors[0]);
+  const auto linkOf = [&](uint32_t sector) {
+    return sectorAt(header.fatSectors[0]) + sector * sizeof(uint32_t);
+  };
 
-  const auto patched = [&](size_t offset, uint32_t value) {
+  const auto linked = [&](size_t link, uint32_t next) {
     Bytes bytes = sound;
-    ByteWriter(bytes).Patch(offset, value);
+    ByteWriter(bytes).Patch(link, next);
     return bytes;
   };
-  const auto record = [&](uint32_t entry) {
-    ByteReader in = ByteReader(sound).At(directory + entry * cfb::DirectoryRecord::kSize);
-    return cfb::DirectoryRecord::Read(in);
+  const auto withRecord = [&](uint32_t entry, auto change) {
+    const size_t offset = directory + entry * cfb::DirectoryRecord::kSize;
+    ByteReader in = ByteReader(sound).At(offset);
+    cfb::DirectoryRecord record = cfb::DirectoryRecord::Read(in);
+    change(record);
+    Bytes changed;
+    ByteWriter out(changed);
+    record.Write(out);
+    Bytes bytes = sound;
+    std::ranges::copy(changed, &bytes[offset]);
+    return bytes;
   };
-  const uint32_t first = record(1).firstSector;
-  const size_t linkOf = [&](uint32_t sector) { return table + sector * sizeof(uint32_t); }(first);
-  // Where a record's left sibling stands in it.
-  const size_t kLeft = 68;
+  ByteReader packageIn = ByteReader(sound).At(directory + cfb::DirectoryRecord::kSize);
+  const uint32_t start = cfb::DirectoryRecord::Read(packageIn).firstSector;
+
   // A package stream that loops cannot be read; a directory that loops finds no package.
   const struct {
     const char* what;
     Bytes file;
     uint16_t result;
   } cases[] = {
-      {"stream's chain", patched(linkOf, first), QV_UNREADABLE},
-      {"stream's chain further on", patched(linkOf + 8 * sizeof(uint32_t), first), QV_UNREADABLE},
-      {"directory's chain",
-       patched(table + header.firstDirectorySector * sizeof(uint32_t), header.firstDirectorySector),
+      {"stream's chain", linked(linkOf(start), start), QV_UNREADABLE},
+      {"stream's chain further on", linked(linkOf(start + 8), start), QV_UNREADABLE},
+      {"directory's chain", linked(linkOf(header.firstDirectorySector), header.firstDirectorySector),
        QV_INVALID_INPUT},
-      {"siblings", patched(directory + cfb::DirectoryRecord::kSize + kLeft, 1), QV_INVALID_INPUT},
-      {"root as its own child", patched(directory + kLeft + 8, 0), QV_INVALID_INPUT},
+      {"siblings", withRecord(1, [](auto& record) { record.left = 1; }), QV_INVALID_INPUT},
+      {"root as its own child", withRecord(0, [](auto& record) { record.child = 0; }), QV_INVALID_INPUT},
   };
   for (const auto& [what, file, result] : cases) EXPECT_EQ(TryImport(file).result, result) << what;
 }
