@@ -14,7 +14,7 @@ namespace {
 constexpr ClassId kWordDocumentClass = {0x9B, 0x4C, 0x75, 0xF4, 0xF5, 0x64, 0x40, 0x4B,
                                         0x8A, 0xF4, 0x67, 0x97, 0x32, 0xAC, 0x06, 0x07};
 
-Bytes ReadPackageFromStorage(ByteView bytes) {
+Bytes OpenPackageFromStorage(ByteView bytes) {
   const std::optional<CompoundFile> file = CompoundFile::Open(bytes);
   if (!file || file->RootClassId() != kWordDocumentClass) ThrowError(ErrorCode::kInvalidInput);
   const std::optional<size_t> stream = file->FindStream(u"Package");
@@ -92,7 +92,7 @@ Relationships PackageReader::ReadPartRelationships(std::u16string_view partName)
 
 ZipPackage PackageReader::OpenPackageBytes(ByteView bytes) {
   if (IsOleCompoundFile(bytes)) {
-    unwrapped_ = ReadPackageFromStorage(bytes);
+    unwrapped_ = OpenPackageFromStorage(bytes);
     bytes = unwrapped_;
   }
   std::optional<ZipPackage> zip = ZipPackage::Open(bytes);
