@@ -234,7 +234,7 @@ class Dumper {
 
   void Ranges(const HostTextBlock& block) const {
     const HostStringList& strings = block.strings;
-    for (const HostSectionRange& range : block.sections) {
+    for (const SectionRange& range : block.sections) {
       Begin("section-range").Span(range.first, range.last).Field("section", range.section);
     }
     NamedRanges("range", block.namedRanges, strings);

@@ -96,7 +96,7 @@ class SectionListBuilder {
   }
 
   void AddBlock(const HostBlockView& block) {
-    static constexpr HostSectionRange kOnlySection{1, 1, 1};
+    static constexpr SectionRange kOnlySection{1, 1, 1};
     const bool hasRanges = !block.sections.empty();
     if (!hasRanges && sawRanges_) ThrowError(ErrorCode::kCorrupt);
     sawRanges_ = hasRanges;

@@ -39,10 +39,8 @@ constexpr auto kFieldRecordLayout = [](auto codec, auto& field) {
 
 }  // namespace
 
-HostSectionRange HostSectionRange::Read(ByteReader& in) {
-  return ReadRecord<HostSectionRange>(in, kSectionRangeLayout);
-}
-void HostSectionRange::Write(ByteWriter& out) const { kSectionRangeLayout(FieldWriter{out}, *this); }
+SectionRange SectionRange::Read(ByteReader& in) { return ReadRecord<SectionRange>(in, kSectionRangeLayout); }
+void SectionRange::Write(ByteWriter& out) const { kSectionRangeLayout(FieldWriter{out}, *this); }
 
 HostRangeRecord HostRangeRecord::Read(ByteReader& in) {
   return ReadRecord<HostRangeRecord>(in, kRangeLayout);

@@ -12,15 +12,15 @@
 namespace nq {
 
 /// The characters first..last (1-based) that a block gives to one section.
-struct HostSectionRange {
+struct SectionRange {
   uint32_t section = 0;  // 1-based
   uint32_t first = 0;
   uint32_t last = 0;
 
-  static HostSectionRange Read(ByteReader& in);
+  static SectionRange Read(ByteReader& in);
   void Write(ByteWriter& out) const;
 
-  bool operator==(const HostSectionRange&) const = default;
+  bool operator==(const SectionRange&) const = default;
 };
 
 enum class HostRangeKind : uint16_t { kNamed = 1, kPermission = 10 };

@@ -45,7 +45,7 @@ struct HostTextBlock {
   std::vector<HostObject> anchoredObjects;
   std::vector<HostTable> tables;  // read from all three table sections, in their order
   std::vector<HostCellFormat> cellFormats;
-  std::vector<HostSectionRange> sections;
+  std::vector<SectionRange> sections;
   std::vector<HostRangeRecord> namedRanges;
   std::vector<HostRangeRecord> permissions;
   std::vector<HostRevisionRecord> revisions;

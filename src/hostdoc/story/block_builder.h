@@ -83,7 +83,7 @@ class CBlockBuilder {
 
   // Sections.
 
-  std::span<const HostSectionRange> Sections() const { return story_.sections.All(); }
+  std::span<const SectionRange> Sections() const { return story_.sections.All(); }
   void BeginSection(uint32_t number) { story_.sections.Begin(number, Length()); }
   /// Ends the last section here, also when it has been ended before.
   void EndSection() { story_.sections.End(Length()); }

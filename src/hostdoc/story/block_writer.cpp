@@ -166,7 +166,7 @@ void BlockWriter::WriteFieldData(const HostRunField& field, TBlock& block) const
 // The block's NUL belongs to the section that goes on, or starts, after the cut.
 void BlockWriter::WriteSections(BlockCut cut, TBlock& block) {
   for (; !sections_.empty(); sections_ = sections_.subspan(1)) {
-    const HostSectionRange& source = sections_.front();
+    const SectionRange& source = sections_.front();
     const bool goesOn = source.last == 0 || source.last > cut.last;
     block.sections.push_back({.section = source.section,
                               .first = std::max(source.first, offset_ + 1) - offset_,

@@ -67,7 +67,7 @@ class BlockWriter {
 
   // What is still to be written.
   std::span<const HostRunRecord> runs_;
-  std::span<const HostSectionRange> sections_;
+  std::span<const SectionRange> sections_;
   std::span<const StoryTable> tables_;
   std::span<const InlineObject> objects_;
   std::span<const AnchoredShape> shapes_;

@@ -14,7 +14,7 @@ void SectionList::End(uint32_t position) {
 }
 
 void SectionList::Erase(const Erasure& erasure) {
-  for (HostSectionRange& section : Reversed(sections_)) {
+  for (SectionRange& section : Reversed(sections_)) {
     section.last = erasure.MovePosition(section.last);
     const uint32_t start = section.first - 1;
     if (start < erasure.FirstCharacter()) return;

@@ -13,7 +13,7 @@ namespace nq {
 /// The last character of the open section is 0.
 class SectionList {
  public:
-  std::span<const HostSectionRange> All() const { return sections_; }
+  std::span<const SectionRange> All() const { return sections_; }
 
   void Begin(uint32_t number, uint32_t position);
   void End(uint32_t position);
@@ -21,7 +21,7 @@ class SectionList {
   void Erase(const Erasure& erasure);
 
  private:
-  std::vector<HostSectionRange> sections_;
+  std::vector<SectionRange> sections_;
 };
 
 }  // namespace nq

@@ -130,7 +130,7 @@ TEST(StoryBlocks, EachCarriesItsShareOfWhatSpansTheCut) {
 
   for (const auto& written : blocks) {
     const HostTextBlock block = ReadBack(*written);
-    EXPECT_EQ(block.sections, (std::vector<HostSectionRange>{{1, 1, 12001}}));
+    EXPECT_EQ(block.sections, (std::vector<SectionRange>{{1, 1, 12001}}));
     EXPECT_EQ(block.fonts.size(), 1u);
     ASSERT_EQ(block.records.size(), 1u);
     EXPECT_EQ(block.records[0].id, block.runs[0].field.id);

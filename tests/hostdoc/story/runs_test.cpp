@@ -128,7 +128,7 @@ TEST(StoryErase, ObjectsRowsAndSectionsFollowTheirText) {
   EXPECT_EQ(block.pendingObjects[0].position, 2u);
   ASSERT_EQ(block.pendingShapes.size(), 1u);
   EXPECT_EQ(block.pendingShapes[0].position, 2u);
-  EXPECT_EQ(block.sections, (std::vector<HostSectionRange>{{1, 1, 2}, {2, 3, 6}}));
+  EXPECT_EQ(block.sections, (std::vector<SectionRange>{{1, 1, 2}, {2, 3, 6}}));
   ASSERT_EQ(block.tables.size(), 1u);
   EXPECT_EQ(block.tables[0].cells[0].first, 3u);
   EXPECT_EQ(block.tables[0].cells[0].last, 5u);

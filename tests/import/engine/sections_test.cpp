@@ -41,8 +41,7 @@ TEST(Sections, TheFirstOneGivesTheHostItsPage) {
   EXPECT_TRUE(imported.sections.at(0).flags.Has({HostSectionFlag::kLandscape, HostSectionFlag::kNewPage}));
   EXPECT_TRUE(
       imported.sections.at(1).flags.Has({HostSectionFlag::kContinuous, HostSectionFlag::kRestartsNumbering}));
-  EXPECT_THAT(imported.MainStory().sections,
-              ElementsAre(HostSectionRange{1, 1, 2}, HostSectionRange{2, 3, 5}));
+  EXPECT_THAT(imported.MainStory().sections, ElementsAre(SectionRange{1, 1, 2}, SectionRange{2, 3, 5}));
 }
 
 TEST(Sections, ValuesThatLeaveNoPageAreReplaced) {
@@ -95,7 +94,7 @@ TEST(Sections, ABareBreakLeavesAMarkOnlyInASectionThatWouldBeEmpty) {
       Import(Body(TextParagraph("a") + bare + bare + TextParagraph("b") + "<w:sectPr/>"));
   EXPECT_EQ(imported.Text(), u"a\n\nb\n");
   EXPECT_THAT(imported.MainStory().sections,
-              ElementsAre(HostSectionRange{1, 1, 2}, HostSectionRange{2, 3, 3}, HostSectionRange{3, 4, 6}));
+              ElementsAre(SectionRange{1, 1, 2}, SectionRange{2, 3, 3}, SectionRange{3, 4, 6}));
 }
 
 TEST(Sections, OnlyABreakWithTextIsAListItem) {
