@@ -49,7 +49,7 @@ void MoveNameIntoBlock(uint32_t& id, const CStringPool& pool, TBlock& block) {
   if (id != 0) id = block.strings.Add(pool.Get(id));
 }
 
-void AddTerminalParagraphTo(TBlock& block) {
+void AddTerminalParagraph(TBlock& block) {
   HostParagraphRecord terminal = block.paragraphs.back();
   const HostParaFormatEx format = TerminalFormat(block.FormatOf(terminal));
   const auto known = std::ranges::find(block.paraFormats, format);
@@ -133,7 +133,7 @@ void BlockWriter::WriteParagraphs(BlockCut cut, TBlock& block) const {
   }
   if (cut.ending == BlockEnding::kStoryEnd) return;
   block.paragraphs.back().last = block.Length();
-  AddTerminalParagraphTo(block);
+  AddTerminalParagraph(block);
 }
 
 // Every group of consecutive runs of one field gets the next number, and a copy of the field's record under
