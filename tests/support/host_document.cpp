@@ -28,7 +28,7 @@ TestBlock::TestBlock(std::u16string_view content) {
   text.assign(content).push_back(host_char::kEndOfText);
   fonts.push_back(Arial12());
   paraFormats.emplace_back();
-  HostRunRecord& run = runs.emplace_back();
+  BlockRun& run = runs.emplace_back();
   run.first = run.font = 1;
   run.length = Length();
   for (uint32_t first = 1, last = 1; last <= text.size(); ++last) {
@@ -43,14 +43,14 @@ uint32_t TestBlock::PositionOf(std::u16string_view part) const {
   return static_cast<uint32_t>(at + 1);
 }
 
-HostRunRecord& TestBlock::OwnRun(std::u16string_view part) {
+BlockRun& TestBlock::OwnRun(std::u16string_view part) {
   const size_t index = SplitRunAt(PositionOf(part));
   SplitRunAt(PositionOf(part) + CountOf(part));
   return runs.at(index);
 }
 
 HostFontRecord& TestBlock::OwnFont(std::u16string_view part) {
-  HostRunRecord& run = OwnRun(part);
+  BlockRun& run = OwnRun(part);
   fonts.push_back(HostFontRecord(FontOf(run)));
   run.font = CountOf(fonts);
   return fonts.back();
@@ -105,11 +105,11 @@ HostTable& TestBlock::AddTable(uint32_t columns, const std::vector<std::u16strin
 }
 
 size_t TestBlock::SplitRunAt(uint32_t position) {
-  const auto run = std::find_if(runs.begin(), runs.end(),
-                                [&](const HostRunRecord& other) { return other.End() > position; });
+  const auto run =
+      std::find_if(runs.begin(), runs.end(), [&](const BlockRun& other) { return other.End() > position; });
   const auto index = static_cast<size_t>(run - runs.begin());
   if (run == runs.end() || run->first == position) return index;
-  HostRunRecord rest = *run;
+  BlockRun rest = *run;
   rest.first = position;
   rest.length = run->End() - position;
   run->length -= rest.length;

@@ -28,7 +28,7 @@ class TestBlock : public TBlock {
   }
 
   // These give the piece a run, a font or a paragraph format of its own, which is valid until the next call.
-  HostRunRecord& OwnRun(std::u16string_view part);
+  BlockRun& OwnRun(std::u16string_view part);
   HostFontRecord& OwnFont(std::u16string_view part);
   HostParaFormatEx& OwnFormat(std::u16string_view part);
   HostParagraphRecord& ParagraphOf(std::u16string_view part);

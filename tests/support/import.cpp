@@ -31,10 +31,10 @@ uint32_t ImportedBlock::PositionOf(std::u16string_view part) const {
   return static_cast<uint32_t>(at + 1);
 }
 
-const HostRunRecord& ImportedBlock::RunOf(std::u16string_view part) const {
+const BlockRun& ImportedBlock::RunOf(std::u16string_view part) const {
   const uint32_t position = PositionOf(part);
   const auto run =
-      std::find_if(runs.begin(), runs.end(), [&](const HostRunRecord& r) { return r.End() > position; });
+      std::find_if(runs.begin(), runs.end(), [&](const BlockRun& r) { return r.End() > position; });
   return runs.at(run - runs.begin());
 }
 

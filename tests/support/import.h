@@ -30,7 +30,7 @@ class ImportedBlock : public HostBlockView {
   std::u16string Text() const { return text.substr(0, Length()); }
   /// 1-based.
   uint32_t PositionOf(std::u16string_view part) const;
-  const HostRunRecord& RunOf(std::u16string_view part) const;
+  const BlockRun& RunOf(std::u16string_view part) const;
   const HostFontRecord& FontOfText(std::u16string_view part) const { return FontOf(RunOf(part)); }
   const HostParagraphRecord& ParagraphOf(std::u16string_view part) const {
     return *ParagraphAt(PositionOf(part));

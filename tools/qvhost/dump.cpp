@@ -185,7 +185,7 @@ class Dumper {
           .Field("format", paragraph.format)
           .Unusual("style", paragraph.style);
     }
-    for (const HostRunRecord& run : block.runs) {
+    for (const BlockRun& run : block.runs) {
       Line line = Begin("run");
       line.Span(run.first, run.End() - 1).Value(block.TextOf(run)).Field("font", run.font);
       line.Unusual("style", run.style).Unusual("language", run.language).Unusual("raise", run.raise);

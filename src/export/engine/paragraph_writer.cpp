@@ -8,9 +8,9 @@ namespace nq::exp {
 namespace {
 
 /// The last run stands in for the end of the text.
-const HostRunRecord& RunAtPosition(const HostTextBlock& block, uint32_t position) {
+const BlockRun& RunAtPosition(const HostTextBlock& block, uint32_t position) {
   return *std::partition_point(block.runs.begin(), block.runs.end() - 1,
-                               [&](const HostRunRecord& run) { return run.End() <= position; });
+                               [&](const BlockRun& run) { return run.End() <= position; });
 }
 
 }  // namespace

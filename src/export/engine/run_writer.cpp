@@ -49,7 +49,7 @@ void RunWriter::BeginParagraph(xml::Node paragraph, const ExportStyleEntry* styl
   paragraphStyle_ = style;
 }
 
-CharacterValues RunWriter::CharacterValuesOfRun(const HostRunRecord& run) const {
+CharacterValues RunWriter::CharacterValuesOfRun(const BlockRun& run) const {
   return CharacterValuesOf(run, block_->FontOf(run), fonts_.EntryOf(run.font));
 }
 

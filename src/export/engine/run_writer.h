@@ -21,7 +21,7 @@ class RunWriter {
 
   void BeginBlock(const HostTextBlock& block);
   void BeginParagraph(xml::Node paragraph, const ExportStyleEntry* style);
-  CharacterValues CharacterValuesOfRun(const HostRunRecord& run) const;
+  CharacterValues CharacterValuesOfRun(const BlockRun& run) const;
 
   void LoadRun(const ExportRun& run);
   /// After the last run, the end of the story keeps its format, but is no tracked change.

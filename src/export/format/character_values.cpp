@@ -22,7 +22,7 @@ CharacterValues ValuesOfFont(const HostFontRecord& font, uint32_t fontEntry, int
 
 }  // namespace
 
-CharacterValues CharacterValuesOf(const HostRunRecord& run, const HostFontRecord& font, uint32_t fontEntry) {
+CharacterValues CharacterValuesOf(const BlockRun& run, const HostFontRecord& font, uint32_t fontEntry) {
   CharacterValues values = ValuesOfFont(font, fontEntry, run.raise, run.text, run.background);
   values.language = run.language;
   values.noProof = run.field.state.Has(HostFieldState::kNoProof);

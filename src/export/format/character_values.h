@@ -28,7 +28,7 @@ struct CharacterValues {
 };
 
 /// `fontEntry` is the font table's number for the font.
-CharacterValues CharacterValuesOf(const HostRunRecord& run, const HostFontRecord& font, uint32_t fontEntry);
+CharacterValues CharacterValuesOf(const BlockRun& run, const HostFontRecord& font, uint32_t fontEntry);
 CharacterValues CharacterValuesOf(const HostStyleRecord& style, uint32_t fontEntry);
 
 // The host's underline byte is a set of bits, of which HostUnderline names the usual combinations.

@@ -62,7 +62,7 @@ std::u16string GetFieldText(const HostBlockChain& story, const HostBlockView& bl
   std::u16string text = block.text.substr(span.first - 1, span.last + 1 - span.first);
   if (!span.continuesInNextBlock) return text;
   for (const HostBlockView& next : std::span(story).subspan(block.index + 1)) {
-    for (const HostRunRecord& run : next.runs) {
+    for (const BlockRun& run : next.runs) {
       if (run.field.id != span.field.id) return text;
       text += next.TextOf(run);
     }

@@ -78,7 +78,7 @@ std::vector<ExportRun> BuildStoryRuns(const HostTextBlock& block) {
   std::vector<ExportRun> runs;
   runs.reserve(block.runs.size());
   RevisionSweep sweep(block);
-  for (const HostRunRecord& record : block.runs) {
+  for (const BlockRun& record : block.runs) {
     uint32_t first = record.first;
     do {
       sweep.MoveTo(first);

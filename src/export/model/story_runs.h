@@ -22,7 +22,7 @@ struct Revision {
 };
 
 struct ExportRun {
-  const HostRunRecord* record = nullptr;  // for its format and field; the run may be just a piece of it
+  const BlockRun* record = nullptr;  // for its format and field; the run may be just a piece of it
   uint32_t first = 0;
   uint32_t length = 0;
   Revision revision;

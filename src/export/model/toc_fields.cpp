@@ -51,9 +51,9 @@ std::u16string BuildTocSwitches(const HostFieldRecord& record) {
 
 /// The links within the piece that lead to a target of the host's form, in text order.
 std::vector<TocLink> FindTocLinks(const TocPiece& piece, const TocTargets& targets) {
-  const std::vector<HostRunRecord>& runs = piece.block->runs;
+  const std::vector<BlockRun>& runs = piece.block->runs;
   std::vector<TocLink> links;
-  auto run = std::partition_point(runs.begin(), runs.end(), [&](const HostRunRecord& other) {
+  auto run = std::partition_point(runs.begin(), runs.end(), [&](const BlockRun& other) {
     return other.End() <= piece.record->start + 1;
   });
   while (run != runs.end() && run->first <= piece.record->end) {

@@ -11,16 +11,15 @@ namespace {
 
 // Inserting a character at `position`.
 
-void GrowRuns(std::vector<HostRunRecord>& runs, uint32_t position) {
-  const auto holder =
-      std::ranges::find_if(runs, [&](const HostRunRecord& run) { return position < run.End(); });
+void GrowRuns(std::vector<BlockRun>& runs, uint32_t position) {
+  const auto holder = std::ranges::find_if(runs, [&](const BlockRun& run) { return position < run.End(); });
   if (holder != runs.end()) {
     ++holder->length;
     for (auto later = holder + 1; later != runs.end(); ++later) ++later->first;
   } else if (runs.back().field.id == 0) {
     ++runs.back().length;
   } else {
-    HostRunRecord outsideField = runs.back();
+    BlockRun outsideField = runs.back();
     outsideField.first = outsideField.End();
     outsideField.length = 1;
     outsideField.field = {};
@@ -73,15 +72,15 @@ uint32_t& AnchorOf(HostObject& object) { return object.header.anchor; }
 
 void ReleaseBlockFont(HostTextBlock& block, uint32_t font) {
   if (font == 0 || font > block.fonts.size()) return;
-  if (std::ranges::find(block.runs, font, &HostRunRecord::font) != block.runs.end()) return;
+  if (std::ranges::find(block.runs, font, &BlockRun::font) != block.runs.end()) return;
   block.fonts.erase(block.fonts.begin() + (font - 1));
-  MovePointsDown(block.runs, &HostRunRecord::font, font);
+  MovePointsDown(block.runs, &BlockRun::font, font);
 }
 
 /// Removes an emptied run with what only it used, and joins its neighbours when they are alike.
 void RemoveBlockRun(HostTextBlock& block, size_t index) {
-  std::vector<HostRunRecord>& runs = block.runs;
-  const HostRunRecord removed = runs[index];
+  std::vector<BlockRun>& runs = block.runs;
+  const BlockRun removed = runs[index];
   const auto carriesField = [&](size_t i) { return i < runs.size() && runs[i].field.id == removed.field.id; };
   if (removed.field.id != 0 && !carriesField(index - 1) && !carriesField(index + 1)) {
     std::erase_if(block.records, [&](const HostRecord& record) { return record.id == removed.field.id; });
@@ -99,9 +98,8 @@ void RemoveBlockRun(HostTextBlock& block, size_t index) {
 }
 
 void ShrinkRuns(HostTextBlock& block, uint32_t position) {
-  std::vector<HostRunRecord>& runs = block.runs;
-  const auto holder =
-      std::ranges::find_if(runs, [&](const HostRunRecord& run) { return position < run.End(); });
+  std::vector<BlockRun>& runs = block.runs;
+  const auto holder = std::ranges::find_if(runs, [&](const BlockRun& run) { return position < run.End(); });
   if (holder == runs.end()) return;
   for (auto later = holder + 1; later != runs.end(); ++later) --later->first;
   if (--holder->length == 0) RemoveBlockRun(block, static_cast<size_t>(holder - runs.begin()));

@@ -135,7 +135,7 @@ void RequireSound(bool condition) {
 
 void CheckRunsAndParagraphs(const HostTextBlock& block, size_t limit) {
   uint32_t next = 1;
-  for (const HostRunRecord& run : block.runs) {
+  for (const BlockRun& run : block.runs) {
     RequireSound(run.first >= next && run.End() <= limit + 1);
     next = run.End();
   }

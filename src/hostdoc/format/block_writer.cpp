@@ -81,7 +81,7 @@ void WriteFormatExtensions(ByteWriter& out, const HostTextBlock& block) {
   if (block.extensions.numbering) {
     for (const HostParaFormatEx& format : block.paraFormats) format.numbering.Write(out);
   }
-  if (block.extensions.runs) WriteEach(out, block.runs, &HostRunRecord::WriteExtension);
+  if (block.extensions.runs) WriteEach(out, block.runs, &BlockRun::WriteExtension);
   if (block.extensions.paragraphs) WriteEach(out, block.paragraphs, &HostParagraphRecord::WriteExtension);
 }
 

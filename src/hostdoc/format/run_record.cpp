@@ -21,17 +21,17 @@ constexpr auto kRecordHeadLayout = [](auto codec, auto& record) {
 
 }  // namespace
 
-bool HostRunRecord::SameAttributes(const HostRunRecord& other) const {
-  HostRunRecord moved = other;
+bool BlockRun::SameAttributes(const BlockRun& other) const {
+  BlockRun moved = other;
   moved.first = first;
   moved.length = length;
   return moved == *this;
 }
 
-HostRunRecord HostRunRecord::Read(ByteReader& in) { return ReadRecord<HostRunRecord>(in, kRunLayout); }
-void HostRunRecord::ReadExtension(ByteReader& in) { kRunExtensionLayout(FieldReader{in}, *this); }
-void HostRunRecord::Write(ByteWriter& out) const { kRunLayout(FieldWriter{out}, *this); }
-void HostRunRecord::WriteExtension(ByteWriter& out) const { kRunExtensionLayout(FieldWriter{out}, *this); }
+BlockRun BlockRun::Read(ByteReader& in) { return ReadRecord<BlockRun>(in, kRunLayout); }
+void BlockRun::ReadExtension(ByteReader& in) { kRunExtensionLayout(FieldReader{in}, *this); }
+void BlockRun::Write(ByteWriter& out) const { kRunLayout(FieldWriter{out}, *this); }
+void BlockRun::WriteExtension(ByteWriter& out) const { kRunExtensionLayout(FieldWriter{out}, *this); }
 
 HostRecord HostRecord::Read(ByteReader& in) {
   auto record = ReadRecord<HostRecord>(in, kRecordHeadLayout);

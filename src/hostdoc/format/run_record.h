@@ -58,7 +58,7 @@ struct HostRunField {
 /// One stretch of equally formatted text. Positions are 1-based. Like every position, index and id of the
 /// host records they are 32 bits wide in memory, so that they can span a story; writing one that does not fit
 /// fails.
-struct HostRunRecord {
+struct BlockRun {
   uint32_t first = 0;
   uint32_t length = 0;
   uint32_t font = 0;  // 1-based
@@ -72,14 +72,14 @@ struct HostRunRecord {
   /// The position after the last character.
   uint32_t End() const { return first + length; }
   /// Whether the runs differ in nothing but their place.
-  bool SameAttributes(const HostRunRecord& other) const;
+  bool SameAttributes(const BlockRun& other) const;
 
-  static HostRunRecord Read(ByteReader& in);
+  static BlockRun Read(ByteReader& in);
   void ReadExtension(ByteReader& in);
   void Write(ByteWriter& out) const;
   void WriteExtension(ByteWriter& out) const;
 
-  bool operator==(const HostRunRecord&) const = default;
+  bool operator==(const BlockRun&) const = default;
 };
 
 /// The data of a field, found through the field id of its runs.

@@ -205,7 +205,7 @@ HostTextBlock MakeEmptyHeaderFooterBlock() {
   block.text.assign(1, host_char::kEndOfText);
   block.extensions = {.numbering = false, .runs = false, .paragraphs = false, .tabLeaders = false};
 
-  HostRunRecord& run = block.runs.emplace_back();
+  BlockRun& run = block.runs.emplace_back();
   run.first = 1;
   run.font = 1;
 

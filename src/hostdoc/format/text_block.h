@@ -36,7 +36,7 @@ struct HostTextBlock {
   uint32_t storyOffset = 0;  // the characters of the story's earlier blocks; not stored
   HostBlockExtensions extensions;
 
-  std::vector<HostRunRecord> runs;
+  std::vector<BlockRun> runs;
   std::vector<HostFontRecord> fonts;
   std::vector<HostParagraphRecord> paragraphs;
   std::vector<HostParaFormatEx> paraFormats;
@@ -59,10 +59,10 @@ struct HostTextBlock {
   uint32_t StoryEnd() const { return storyOffset + Length(); }
   /// The character at a 1-based position; NUL outside the text.
   char16_t CharAt(uint32_t position) const { return position - 1 < text.size() ? text[position - 1] : u'\0'; }
-  std::u16string_view TextOf(const HostRunRecord& run) const;
+  std::u16string_view TextOf(const BlockRun& run) const;
 
   /// A blank font when the run names none of the block's.
-  const HostFontRecord& FontOf(const HostRunRecord& run) const;
+  const HostFontRecord& FontOf(const BlockRun& run) const;
   const HostParaFormatEx& FormatOf(const HostParagraphRecord& paragraph) const {
     return paraFormats[paragraph.format - 1];
   }

@@ -54,7 +54,7 @@ class CBlockBuilder {
   RunList& Runs() { return story_.runs; }
   const RunList& Runs() const { return story_.runs; }
   /// Covers the characters after the last run. The place and the font index of `run` are ignored.
-  bool AppendRun(const HostRunRecord& run, const HostFontRecord& font) {
+  bool AppendRun(const BlockRun& run, const HostFontRecord& font) {
     return story_.runs.Append(run, font, Length());
   }
 

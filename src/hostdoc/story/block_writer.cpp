@@ -99,7 +99,7 @@ std::shared_ptr<TBlock> BlockWriter::WriteEmptyBlock() const {
   block->paragraphs.push_back({.first = 1, .last = 1, .format = 1, .style = paragraph.style});
   block->paraFormats.emplace_back(story_.paragraphs.Formats().Get(paragraph.format)).numbering = {};
 
-  HostRunRecord& run = block->runs.emplace_back(runs_.front());
+  BlockRun& run = block->runs.emplace_back(runs_.front());
   block->fonts.push_back(story_.runs.FontOf(run));
   run.font = 1;
   run.length = 0;
@@ -140,8 +140,8 @@ void BlockWriter::WriteParagraphs(BlockCut cut, TBlock& block) const {
 // it.
 void BlockWriter::WriteRuns(BlockCut cut, TBlock& block) {
   for (; !runs_.empty() && runs_.front().first <= cut.last; runs_ = runs_.subspan(1)) {
-    const HostRunRecord& source = runs_.front();
-    HostRunRecord& run = block.runs.emplace_back(source);
+    const BlockRun& source = runs_.front();
+    BlockRun& run = block.runs.emplace_back(source);
     run.first = std::max(source.first, offset_ + 1) - offset_;
     run.length = std::min(source.End(), cut.last + 1) - offset_ - run.first;
     if (source.field.id != 0) {
@@ -155,7 +155,7 @@ void BlockWriter::WriteRuns(BlockCut cut, TBlock& block) {
   }
   if (block.runs.empty()) ThrowError(ErrorCode::kFailure);
   if (cut.ending == BlockEnding::kAddedMark) ++block.runs.back().length;
-  block.fonts = TakeFormats(story_.runs.Fonts(), ReferencesOf(block.runs, &HostRunRecord::font));
+  block.fonts = TakeFormats(story_.runs.Fonts(), ReferencesOf(block.runs, &BlockRun::font));
 }
 
 void BlockWriter::WriteFieldData(const HostRunField& field, TBlock& block) const {

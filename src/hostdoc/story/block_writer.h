@@ -66,7 +66,7 @@ class BlockWriter {
   uint32_t fieldNumber_ = 0;
 
   // What is still to be written.
-  std::span<const HostRunRecord> runs_;
+  std::span<const BlockRun> runs_;
   std::span<const SectionRange> sections_;
   std::span<const StoryTable> tables_;
   std::span<const InlineObject> objects_;

@@ -6,16 +6,16 @@ namespace nq {
 namespace {
 
 // An empty run counts as standing on the character that follows it.
-uint32_t LastCharacterOf(const HostRunRecord& run) { return run.length == 0 ? run.first : run.End() - 1; }
+uint32_t LastCharacterOf(const BlockRun& run) { return run.length == 0 ? run.first : run.End() - 1; }
 
 }  // namespace
 
-const HostRunRecord& RunList::RunAt(uint32_t character) const {
-  const auto found = std::ranges::upper_bound(runs_, character, {}, &HostRunRecord::End);
+const BlockRun& RunList::RunAt(uint32_t character) const {
+  const auto found = std::ranges::upper_bound(runs_, character, {}, &BlockRun::End);
   return found == runs_.end() ? runs_.back() : *found;
 }
 
-bool RunList::Append(HostRunRecord run, const HostFontRecord& font, uint32_t end) {
+bool RunList::Append(BlockRun run, const HostFontRecord& font, uint32_t end) {
   run.first = End() + 1;
   run.length = end - End();
   if (!runs_.empty() && FontOf(Last()) == font) {
@@ -35,8 +35,8 @@ bool RunList::Append(HostRunRecord run, const HostFontRecord& font, uint32_t end
 
 void RunList::MergeLastRuns() {
   if (runs_.size() < 2) return;
-  HostRunRecord& previous = runs_[runs_.size() - 2];
-  HostRunRecord merged = Last();
+  BlockRun& previous = runs_[runs_.size() - 2];
+  BlockRun merged = Last();
   if (merged.field.id == 0 || merged.field.id != previous.field.id) return;
   merged.first = previous.first;
   merged.length += previous.length;
@@ -48,7 +48,7 @@ void RunList::MergeLastRuns() {
 void RunList::DropEmptyRuns() {
   size_t kept = 0;
   for (size_t i = 0; i < runs_.size(); ++i) {
-    const HostRunRecord& run = runs_[i];
+    const BlockRun& run = runs_[i];
     const bool isFirstMarkerHere = run.field.id != 0 && (kept == 0 || runs_[kept - 1].length != 0);
     const bool isOnlyRun = kept == 0 && i + 1 == runs_.size();
     if (run.length != 0 || isFirstMarkerHere || isOnlyRun) {
@@ -60,7 +60,7 @@ void RunList::DropEmptyRuns() {
   runs_.resize(kept);
 }
 
-const HostRunRecord* RunList::FindFieldRun(uint32_t fieldId) const {
+const BlockRun* RunList::FindFieldRun(uint32_t fieldId) const {
   const std::optional<size_t> index = FirstRunOfField(fieldId);
   return index ? &runs_[*index] : nullptr;
 }
@@ -95,9 +95,9 @@ bool RunList::DetachField(uint32_t fieldId) {
   if (!first) return false;
   bool removedMarker = false;
   bool previousChanged = false;
-  std::vector<HostRunRecord> tail = TakeTail(*first);
+  std::vector<BlockRun> tail = TakeTail(*first);
   for (size_t i = 0; i < tail.size(); ++i) {
-    HostRunRecord& run = tail[i];
+    BlockRun& run = tail[i];
     const bool changes = run.field.id == fieldId;
     const bool endsField = changes && (i + 1 == tail.size() || tail[i + 1].field.id != fieldId);
     if (endsField && run.length == 0) {
@@ -117,18 +117,18 @@ template <typename Applies, typename Change>
 void RunList::Restyle(CharRange range, Applies applies, Change change) {
   if (range.IsEmpty()) return;
   bool previousChanged = false;
-  for (const HostRunRecord& run : TakeTail(FirstRunReaching(range.first))) {
+  for (const BlockRun& run : TakeTail(FirstRunReaching(range.first))) {
     const bool changes = run.first <= range.last && applies(run);
     if (changes) {
       const auto partOf = [&](uint32_t first, uint32_t end) {
-        HostRunRecord part = run;
+        BlockRun part = run;
         part.first = std::max(first, run.first);
         part.length = std::min(end, run.End()) - part.first;
         Retain(part);
         return part;
       };
       if (run.first < range.first) PushOrMerge(partOf(run.first, range.first), false);
-      HostRunRecord inside = partOf(range.first, range.last + 1);
+      BlockRun inside = partOf(range.first, range.last + 1);
       change(inside);
       PushOrMerge(inside, true);
       if (run.End() > range.last + 1) PushOrMerge(partOf(range.last + 1, run.End()), false);
@@ -141,20 +141,20 @@ void RunList::Restyle(CharRange range, Applies applies, Change change) {
 }
 
 void RunList::ClearRunAttributes(CharRange range) {
-  const auto isInField = [](const HostRunRecord& run) { return run.field.id != 0; };
-  Restyle(range, isInField, [this](HostRunRecord& run) { SetField(run, {}); });
+  const auto isInField = [](const BlockRun& run) { return run.field.id != 0; };
+  Restyle(range, isInField, [this](BlockRun& run) { SetField(run, {}); });
 }
 
 void RunList::SetAutoColorToWhite(CharRange range) {
-  const auto isAutomatic = [](const HostRunRecord& run) {
+  const auto isAutomatic = [](const BlockRun& run) {
     return run.text == Color::kAutoText && run.background == Color::kAutoBackground;
   };
-  Restyle(range, isAutomatic, [](HostRunRecord& run) { run.text = Color::kWhite; });
+  Restyle(range, isAutomatic, [](BlockRun& run) { run.text = Color::kWhite; });
 }
 
 void RunList::Erase(const Erasure& erasure) {
   bool previousRemoved = false;
-  for (HostRunRecord run : TakeTail(FirstRunReaching(erasure.FirstCharacter()))) {
+  for (BlockRun run : TakeTail(FirstRunReaching(erasure.FirstCharacter()))) {
     const CharRange left = erasure.MoveRange({run.first, run.End() - 1});
     const bool removed = left.IsEmpty() && erasure.Erases(run.first);
     if (removed) {
@@ -168,17 +168,17 @@ void RunList::Erase(const Erasure& erasure) {
   }
 }
 
-void RunList::Retain(const HostRunRecord& run) {
+void RunList::Retain(const BlockRun& run) {
   fonts_.Retain(run.font);
   CountFieldRun(run.field.id);
 }
 
-void RunList::Release(const HostRunRecord& run) {
+void RunList::Release(const BlockRun& run) {
   fonts_.Release(run.font);
   --runsPerField_[run.field.id];
 }
 
-void RunList::SetField(HostRunRecord& run, const HostRunField& field) {
+void RunList::SetField(BlockRun& run, const HostRunField& field) {
   --runsPerField_[run.field.id];
   CountFieldRun(field.id);
   run.field = field;
@@ -205,13 +205,13 @@ std::optional<size_t> RunList::FirstRunOfField(uint32_t fieldId) const {
 }
 
 // The runs stay counted as users of their fonts and fields until they are released or merged.
-std::vector<HostRunRecord> RunList::TakeTail(size_t from) {
-  std::vector<HostRunRecord> tail(runs_.begin() + static_cast<ptrdiff_t>(from), runs_.end());
+std::vector<BlockRun> RunList::TakeTail(size_t from) {
+  std::vector<BlockRun> tail(runs_.begin() + static_cast<ptrdiff_t>(from), runs_.end());
   runs_.resize(from);
   return tail;
 }
 
-void RunList::PushOrMerge(const HostRunRecord& run, bool mayMerge) {
+void RunList::PushOrMerge(const BlockRun& run, bool mayMerge) {
   if (mayMerge && !runs_.empty() && run.SameAttributes(Last())) {
     runs_.back().length += run.length;
     Release(run);

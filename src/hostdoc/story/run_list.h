@@ -23,26 +23,26 @@ enum class FieldExtent {
 /// that has no text, and stands where the next run begins.
 class RunList {
  public:
-  std::span<const HostRunRecord> All() const { return runs_; }
+  std::span<const BlockRun> All() const { return runs_; }
   bool IsEmpty() const { return runs_.empty(); }
-  const HostRunRecord& Last() const { return runs_.back(); }
+  const BlockRun& Last() const { return runs_.back(); }
   /// The last character that a run covers.
   uint32_t End() const { return runs_.empty() ? 0 : runs_.back().End() - 1; }
   const CountedPool<HostFontRecord>& Fonts() const { return fonts_; }
-  const HostFontRecord& FontOf(const HostRunRecord& run) const { return fonts_.Get(run.font); }
+  const HostFontRecord& FontOf(const BlockRun& run) const { return fonts_.Get(run.font); }
   /// The run that covers the character; the last one for a character beyond them.
-  const HostRunRecord& RunAt(uint32_t character) const;
+  const BlockRun& RunAt(uint32_t character) const;
 
   /// Covers the text up to `end` with the attributes of `run`, whose place and font index are ignored. False
   /// when that only extended the last run.
-  bool Append(HostRunRecord run, const HostFontRecord& font, uint32_t end);
+  bool Append(BlockRun run, const HostFontRecord& font, uint32_t end);
   /// Joins the last two runs, with the attributes of the last, when they belong to one field.
   void MergeLastRuns();
   /// Leaves one marker wherever empty runs of fields stand, and no other empty run.
   void DropEmptyRuns();
 
   /// The first run that carries the field; null when none does.
-  const HostRunRecord* FindFieldRun(uint32_t fieldId) const;
+  const BlockRun* FindFieldRun(uint32_t fieldId) const;
   /// The characters of the field's first group of consecutive runs.
   std::optional<CharRange> GetAttributeRange(uint32_t fieldId) const;
   FieldExtent ClassifyRunAttribute(uint32_t fieldId) const;
@@ -58,18 +58,18 @@ class RunList {
   void Erase(const Erasure& erasure);
 
  private:
-  void Retain(const HostRunRecord& run);
-  void Release(const HostRunRecord& run);
-  void SetField(HostRunRecord& run, const HostRunField& field);
+  void Retain(const BlockRun& run);
+  void Release(const BlockRun& run);
+  void SetField(BlockRun& run, const HostRunField& field);
   void CountFieldRun(uint32_t fieldId);
   size_t FirstRunReaching(uint32_t character) const;
   std::optional<size_t> FirstRunOfField(uint32_t fieldId) const;
-  std::vector<HostRunRecord> TakeTail(size_t from);
-  void PushOrMerge(const HostRunRecord& run, bool mayMerge);
+  std::vector<BlockRun> TakeTail(size_t from);
+  void PushOrMerge(const BlockRun& run, bool mayMerge);
   template <typename Applies, typename Change>
   void Restyle(CharRange range, Applies applies, Change change);
 
-  std::vector<HostRunRecord> runs_;
+  std::vector<BlockRun> runs_;
   CountedPool<HostFontRecord> fonts_;
   std::vector<uint32_t> runsPerField_;  // by field id, which the importer counts up from 1
 };

@@ -11,7 +11,7 @@
 namespace nq {
 
 class StoryWriter;
-struct HostRunRecord;
+struct BlockRun;
 
 class TableHandler {
  public:
@@ -55,7 +55,7 @@ class FieldHandler {
   virtual bool HasCurrentField() const = 0;
 
   /// Gives a run that is being flushed the attributes of the current field. Only called while there is one.
-  virtual void MarkRun(HostRunRecord& run, bool noProof) const = 0;
+  virtual void MarkRun(BlockRun& run, bool noProof) const = 0;
 
   virtual bool IsTocOpen() const = 0;
 

@@ -95,7 +95,7 @@ void StoryWriter::FlushRun(FlushMode mode) {
   }
 
   const CharFormat& format = formats_.run;
-  HostRunRecord run = BuildHostRun(format, font_, document_.theme);
+  BlockRun run = BuildHostRun(format, font_, document_.theme);
   run.style = document_.styles.HostRunStyle(format.style, formats_.paragraph.style);
   if (fields_->HasCurrentField()) fields_->MarkRun(run, format.flags.Has(CharFlag::kNoProof));
   builder_.AppendRun(run, BuildHostFont(format, font_, document_.fonts));

@@ -81,7 +81,7 @@ bool FieldReader::AcceptsContent() {
   return field->AcceptsContent();
 }
 
-void FieldReader::MarkRun(HostRunRecord& run, bool noProof) const {
+void FieldReader::MarkRun(BlockRun& run, bool noProof) const {
   run.field = current_.Attributes();
   if (noProof) run.field.state.Set(HostFieldState::kNoProof);
 }

@@ -27,7 +27,7 @@ class FieldReader final : public FieldHandler {
 
   bool AcceptsContent() override;
   bool HasCurrentField() const override { return current_.Exists(); }
-  void MarkRun(HostRunRecord& run, bool noProof) const override;
+  void MarkRun(BlockRun& run, bool noProof) const override;
   bool IsTocOpen() const override { return toc_.IsTocOpen(); }
 
   void NoteParagraphStart() override { toc_.NoteParagraphStart(); }

@@ -101,7 +101,7 @@ void FormControls::EndFormField(const FormFieldData& data) {
 
 // The default is written the way the language of the field's text writes dates.
 void FormControls::AddDateRecord(const FormFieldData& data) {
-  const HostRunRecord* first = writer_.Builder().Runs().FindFieldRun(field_.Attributes().id);
+  const BlockRun* first = writer_.Builder().Runs().FindFieldRun(field_.Attributes().id);
   const uint32_t language = first && first->language != 0 ? first->language : platform::kSystemDefaultLcid;
   const DateFieldPayload date{platform::ParseDate(language, data.defaultText).value_or(0), data.format};
   field_.AddRecord(0, date.Write());

@@ -53,10 +53,10 @@ HostFontRecord BuildHostFont(const CharFormat& format, const RunFontState& state
   return font;
 }
 
-HostRunRecord BuildHostStyleRun(const CharFormat& format, const Theme& theme) {
+BlockRun BuildHostStyleRun(const CharFormat& format, const Theme& theme) {
   const Color rgb = format.color.rgb == Color::kUnset ? Color::kAutoText : format.color.rgb;
 
-  HostRunRecord run;
+  BlockRun run;
   run.raise = RaiseInTwips(format);
   run.text = theme.ResolveThemeColor(format.color.theme).value_or(rgb);
   run.background = format.highlight != Color::kUnset
@@ -65,8 +65,8 @@ HostRunRecord BuildHostStyleRun(const CharFormat& format, const Theme& theme) {
   return run;
 }
 
-HostRunRecord BuildHostRun(const CharFormat& format, const RunFontState& state, const Theme& theme) {
-  HostRunRecord run = BuildHostStyleRun(format, theme);
+BlockRun BuildHostRun(const CharFormat& format, const RunFontState& state, const Theme& theme) {
+  BlockRun run = BuildHostStyleRun(format, theme);
   if (state.language != kNoLanguage && state.language < UINT16_MAX)
     run.language = static_cast<uint16_t>(state.language);
   if (run.text == Color::kAutoText && format.highlight == Color::kUnset &&

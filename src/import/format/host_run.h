@@ -11,9 +11,9 @@ namespace nq {
 HostFontRecord BuildHostFont(const CharFormat& format, const RunFontState& state, const FontList& fonts);
 
 /// Gives the raise, the colours and the language; place, font, style and field are the caller's.
-HostRunRecord BuildHostRun(const CharFormat& format, const RunFontState& state, const Theme& theme);
+BlockRun BuildHostRun(const CharFormat& format, const RunFontState& state, const Theme& theme);
 
 /// The colours and raise of a style: as for a run, but automatic text stays automatic on dark shading.
-HostRunRecord BuildHostStyleRun(const CharFormat& format, const Theme& theme);
+BlockRun BuildHostStyleRun(const CharFormat& format, const Theme& theme);
 
 }  // namespace nq

@@ -65,7 +65,7 @@ HostStyleRecord StartStyleRecord(const ImportedStyle& style, const StyleSheet& s
 void SetStyleRunFormat(const ImportedStyle& style, FontList& fonts, const Theme& theme,
                        HostStyleRecord& record) {
   const CharFormat& format = style.formats.run;
-  const HostRunRecord run = BuildHostStyleRun(format, theme);
+  const BlockRun run = BuildHostStyleRun(format, theme);
   record.font = BuildHostFont(format, SelectFontForStyle(format, fonts), fonts);
   record.raise = run.raise;
   record.text = run.text;

@@ -77,7 +77,7 @@ TEST(Fields, ABookmarkFieldBecomesABookmark) {
 TEST(Fields, AnIndexEntryHasNoTextAndNoResult) {
   HostDocument document(u"ab");
   TestBlock& block = document.Block();
-  HostRunRecord entry = block.OwnRun(u"b");
+  BlockRun entry = block.OwnRun(u"b");
   entry.length = 0;
   entry.field.id = 1;
   entry.field.kind = HostFieldKind::kStored;

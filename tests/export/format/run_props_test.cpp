@@ -14,7 +14,7 @@ std::string PropsOfFirstRun(const HostDocument& document) {
 }
 
 TEST(RunProps, OnlyDifferencesToTheStyleAreWritten) {
-  const std::pair<std::function<void(HostRunRecord&, HostFontRecord&)>, const char*> cases[] = {
+  const std::pair<std::function<void(BlockRun&, HostFontRecord&)>, const char*> cases[] = {
       {[](auto&, auto& font) { font.SetFaceName(u"ARIAL"); }, ""},
       {[](auto&, auto& font) { font.SetFaceName(u"Odd"); },
        "rFonts[ascii=Odd hAnsi=Odd eastAsia=Odd cs=Odd]"},

@@ -96,7 +96,7 @@ TEST(TBlock, EmptiedRunTakesItsFieldFontAndRangesAlong) {
   block->runs[1].field.id = 1;
   block->revisions[0] = {1, 2};
   block->DeleteCharacter(2);
-  EXPECT_THAT(block->runs, testing::ElementsAre(HostRunRecord{1, 6, 1, 0, {}, {}, 0, 0, {}}));
+  EXPECT_THAT(block->runs, testing::ElementsAre(BlockRun{1, 6, 1, 0, {}, {}, 0, 0, {}}));
   EXPECT_EQ(block->fonts[0].height, 0);
   EXPECT_TRUE(block->records.empty());
   EXPECT_TRUE(block->revisions.empty());

@@ -31,11 +31,9 @@ Bytes Words(size_t size, std::initializer_list<std::pair<size_t, uint16_t>> word
 }
 
 TEST(HostRecords, RunsAndParagraphsStandAtTheirOffsets) {
-  const HostRunRecord run{
-      2, 3, 1, 4, Color{5}, Color{6}, 7, 8, {9, {}, HostFieldKind::kStored, {}, 10, 11, 12}};
+  const BlockRun run{2, 3, 1, 4, Color{5}, Color{6}, 7, 8, {9, {}, HostFieldKind::kStored, {}, 10, 11, 12}};
   EXPECT_EQ(Stored(run), Words(20, {{0, 1}, {2, 2}, {4, 3}, {6, 4}, {8, 5}, {12, 9}, {15, 7}, {16, 6}}));
-  EXPECT_EQ(Stored(run, &HostRunRecord::WriteExtension),
-            Words(18, {{0, 7}, {4, 8}, {6, 11}, {10, 10}, {11, 12}}));
+  EXPECT_EQ(Stored(run, &BlockRun::WriteExtension), Words(18, {{0, 7}, {4, 8}, {6, 11}, {10, 10}, {11, 12}}));
 
   const HostParaNumbering list{HostNumberingKind::kDecimal,
                                2,
@@ -135,7 +133,7 @@ TEST(HostRecords, StyleStandsAtItsOffsets) {
 }
 
 TEST(HostRecords, ValueBeyondItsFieldFailsInsteadOfWrapping) {
-  HostRunRecord run;
+  BlockRun run;
   run.field.id = 0x10000;
   EXPECT_EQ(ErrorOf([&] { Stored(run); }), ErrorCode::kFailure);
 }

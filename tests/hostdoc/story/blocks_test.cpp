@@ -46,7 +46,7 @@ TEST(StoryCuts, FallAtParagraphEndsOutsideFieldsAndBetweenRows) {
     TestStory story;
     for (const auto& [kind, length] : c.parts) {
       if (kind == kRow) story.WriteRow(length);
-      if (kind != kRow) story.Write(LineOf(length), kind == kField ? FieldRun(1) : HostRunRecord());
+      if (kind != kRow) story.Write(LineOf(length), kind == kField ? FieldRun(1) : BlockRun());
     }
     EXPECT_EQ(LengthsOf(story.Finish()), c.blocks);
   }

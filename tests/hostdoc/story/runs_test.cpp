@@ -31,7 +31,7 @@ TEST(StoryRuns, EveryGroupOfAFieldGetsItsOwnNumberAndRecord) {
   const TBlock block = story.FinishAsOneBlock();
 
   std::vector<uint32_t> ids;
-  for (const HostRunRecord& run : block.runs) ids.push_back(run.field.id);
+  for (const BlockRun& run : block.runs) ids.push_back(run.field.id);
   EXPECT_EQ(ids, (std::vector<uint32_t>{1, 1, 2, 0, 3}));
   std::vector<std::pair<uint32_t, uint32_t>> records;
   for (const HostRecord& record : block.records) records.emplace_back(record.id, record.value);
@@ -65,7 +65,7 @@ TEST(StoryRuns, ARangeSplitsOnlyTheRunsThatItChanges) {
   story.Runs().ClearRunAttributes({4, 5});
   EXPECT_EQ(story.RunLayout(), u"a1|b|c1|def|");
 
-  HostRunRecord highlighted;
+  BlockRun highlighted;
   highlighted.background = Color::kWhite;
   story.Write(u"gh", highlighted);
   story.Runs().SetAutoColorToWhite({6, 7});

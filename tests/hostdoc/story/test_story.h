@@ -9,8 +9,8 @@
 
 namespace nq::test {
 
-inline HostRunRecord FieldRun(uint32_t id, HostFieldKind kind = HostFieldKind::kStored) {
-  HostRunRecord run;
+inline BlockRun FieldRun(uint32_t id, HostFieldKind kind = HostFieldKind::kStored) {
+  BlockRun run;
   run.field.id = id;
   run.field.kind = kind;
   return run;
@@ -20,7 +20,7 @@ inline HostFontRecord FontOfHeight(int16_t height) { return {.height = height}; 
 
 struct TestStory : CBlockBuilder {
   /// One run; every paragraph mark in the text closes a paragraph.
-  void Write(std::u16string_view text, const HostRunRecord& run = {}, const HostFontRecord& font = {}) {
+  void Write(std::u16string_view text, const BlockRun& run = {}, const HostFontRecord& font = {}) {
     for (const char16_t character : text) {
       Append(character);
       if (character == host_char::kParagraphEnd) AddParagraph(0, format);
@@ -71,7 +71,7 @@ struct TestStory : CBlockBuilder {
   /// The texts of the runs, each followed by its field id if it has one, and by "|".
   std::u16string RunLayout() const {
     std::u16string layout;
-    for (const HostRunRecord& run : Runs().All()) {
+    for (const BlockRun& run : Runs().All()) {
       layout += Text().substr(run.first - 1, run.length);
       if (run.field.id != 0) layout += static_cast<char16_t>(u'0' + run.field.id);
       layout += u'|';

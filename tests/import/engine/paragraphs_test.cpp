@@ -15,7 +15,7 @@ HostParaFormatEx FormatWith(const std::string& properties) {
   return Import(Body(TextParagraph("x", properties)).Numbering(kOneList)).MainStory().FormatOfText(u"x");
 }
 
-HostRunRecord RunWith(const std::string& properties) {
+BlockRun RunWith(const std::string& properties) {
   return Import(Body("<w:p>" + TextRun("x", properties) + "</w:p>")).MainStory().RunOf(u"x");
 }
 

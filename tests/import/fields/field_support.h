@@ -36,7 +36,7 @@ inline std::string InParagraph(const std::string& content) { return "<w:p>" + co
 inline std::string MarkedText(const HostTextBlock& block) {
   std::u16string text;
   uint32_t field = 0;
-  for (const HostRunRecord& run : block.runs) {
+  for (const BlockRun& run : block.runs) {
     if (run.field.id != field) text += Concat(field != 0 ? u"}" : u"", run.field.id != 0 ? u"{" : u"");
     field = run.field.id;
     text += UpToNul(block.TextOf(run));

@@ -14,7 +14,7 @@ constexpr std::string_view kFourFonts =
     R"(<w:rFonts w:ascii="Ascii" w:hAnsi="High" w:eastAsia="East" w:cs="Complex"/>)";
 
 struct ShownRun {
-  HostRunRecord run;
+  BlockRun run;
   HostFontRecord font;
 };
 
@@ -73,7 +73,7 @@ TEST(RunFormat, ResolvesTextAndBackgroundColours) {
        FromHexRgb(0x000080)},
   };
   for (const auto& row : cases) {
-    const HostRunRecord run = ImportRun(row.properties).run;
+    const BlockRun run = ImportRun(row.properties).run;
     EXPECT_EQ(run.text, row.text) << row.properties;
     EXPECT_EQ(run.background, row.background) << row.properties;
   }
