@@ -57,13 +57,13 @@ HostFontRecord& TestBlock::OwnFont(std::u16string_view part) {
 }
 
 HostParaFormatEx& TestBlock::OwnFormat(std::u16string_view part) {
-  HostParagraphRecord& paragraph = ParagraphOf(part);
+  BlockParagraph& paragraph = ParagraphOf(part);
   paraFormats.push_back(HostParaFormatEx(FormatOf(paragraph)));
   paragraph.format = CountOf(paraFormats);
   return paraFormats.back();
 }
 
-HostParagraphRecord& TestBlock::ParagraphOf(std::u16string_view part) {
+BlockParagraph& TestBlock::ParagraphOf(std::u16string_view part) {
   return paragraphs.at(ParagraphAt(PositionOf(part)) - paragraphs.data());
 }
 

@@ -31,7 +31,7 @@ class TestBlock : public TBlock {
   BlockRun& OwnRun(std::u16string_view part);
   HostFontRecord& OwnFont(std::u16string_view part);
   HostParaFormatEx& OwnFormat(std::u16string_view part);
-  HostParagraphRecord& ParagraphOf(std::u16string_view part);
+  BlockParagraph& ParagraphOf(std::u16string_view part);
 
   /// Makes the piece a field, with a data record if its kind has one.
   HostRunField& AddField(std::u16string_view part, HostFieldKind kind, Bytes payload = {},

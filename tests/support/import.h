@@ -32,9 +32,7 @@ class ImportedBlock : public HostBlockView {
   uint32_t PositionOf(std::u16string_view part) const;
   const BlockRun& RunOf(std::u16string_view part) const;
   const HostFontRecord& FontOfText(std::u16string_view part) const { return FontOf(RunOf(part)); }
-  const HostParagraphRecord& ParagraphOf(std::u16string_view part) const {
-    return *ParagraphAt(PositionOf(part));
-  }
+  const BlockParagraph& ParagraphOf(std::u16string_view part) const { return *ParagraphAt(PositionOf(part)); }
   const HostParaFormatEx& FormatOfText(std::u16string_view part) const { return FormatOf(ParagraphOf(part)); }
 
   /// The characters of a range, permission, revision or field record.

@@ -179,7 +179,7 @@ class Dumper {
   }
 
   void Text(const HostTextBlock& block) const {
-    for (const HostParagraphRecord& paragraph : block.paragraphs) {
+    for (const BlockParagraph& paragraph : block.paragraphs) {
       Line line = Begin("paragraph");
       line.Span(paragraph.first, paragraph.last)
           .Field("format", paragraph.format)

@@ -8,10 +8,10 @@ namespace {
 using Tables = std::span<const CTable>;
 
 /// Null for a position beyond the last paragraph.
-const HostParagraphRecord* ParagraphHolding(const StoryBlock& block, uint32_t position) {
+const BlockParagraph* ParagraphHolding(const StoryBlock& block, uint32_t position) {
   const auto found =
       std::partition_point(block.paragraphs.begin(), block.paragraphs.end(),
-                           [&](const HostParagraphRecord& paragraph) { return paragraph.last < position; });
+                           [&](const BlockParagraph& paragraph) { return paragraph.last < position; });
   return found == block.paragraphs.end() ? nullptr : &*found;
 }
 
@@ -29,7 +29,7 @@ struct CellAndRow {
 };
 
 /// Cuts the range to whole paragraphs. Where none is left, the control becomes one of runs.
-void FitToParagraphs(const StoryBlock& block, const HostParagraphRecord* opening, ContentControl& control) {
+void FitToParagraphs(const StoryBlock& block, const BlockParagraph* opening, ContentControl& control) {
   const auto keepToRuns = [&] {
     control.level = FieldType::kSdtRun;
     control.last = std::min(control.last, opening->last);
@@ -40,7 +40,7 @@ void FitToParagraphs(const StoryBlock& block, const HostParagraphRecord* opening
     if (control.last >= opening[1].last) control.first = (++opening)->first;
   }
 
-  const HostParagraphRecord* closing = ParagraphHolding(block, control.last);
+  const BlockParagraph* closing = ParagraphHolding(block, control.last);
   if (!closing || closing->last == control.last) return;
   // The NUL that ends a story belongs to no run, and so to no field.
   if (control.span->reachesBlockEnd && closing->last == control.last + 1) {
@@ -111,7 +111,7 @@ std::optional<ContentControl> FindExactLevel(Tables tables, ContentControl contr
 
 std::optional<ContentControl> FitStoredControl(const StoryBlock& block, const FieldSpan& span) {
   ContentControl control{&span, span.type, span.first, std::max(span.first, span.last)};
-  const HostParagraphRecord* opening = ParagraphHolding(block, control.first);
+  const BlockParagraph* opening = ParagraphHolding(block, control.first);
   if (!opening) return std::nullopt;
   FitToParagraphs(block, opening, control);
   if (control.level != FieldType::kSdtRun) FitToTables(block.tables, control);
@@ -120,8 +120,8 @@ std::optional<ContentControl> FitStoredControl(const StoryBlock& block, const Fi
 }
 
 std::optional<ContentControl> FitFormControl(const StoryBlock& block, const FieldSpan& span) {
-  const HostParagraphRecord* opening = ParagraphHolding(block, span.first);
-  const HostParagraphRecord* closing = ParagraphHolding(block, std::max(span.first, span.last));
+  const BlockParagraph* opening = ParagraphHolding(block, span.first);
+  const BlockParagraph* closing = ParagraphHolding(block, std::max(span.first, span.last));
   if (!opening || !closing) return std::nullopt;
   if (opening == closing && span.last < closing->last)
     return ContentControl{&span, FieldType::kSdtRun, span.first, span.last};

@@ -15,7 +15,7 @@ const BlockRun& RunAtPosition(const HostTextBlock& block, uint32_t position) {
 
 }  // namespace
 
-void ParagraphWriter::LoadParagraph(const HostTextBlock& block, const HostParagraphRecord& paragraph) {
+void ParagraphWriter::LoadParagraph(const HostTextBlock& block, const BlockParagraph& paragraph) {
   format_ = &block.FormatOf(paragraph);
   style_ = formats_.styles.ParagraphStyle(paragraph.style);
   list_ = {};

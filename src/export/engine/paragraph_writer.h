@@ -15,7 +15,7 @@ class ParagraphWriter {
   ParagraphWriter(FormatTables& formats, RunWriter& runs) : formats_(formats), runs_(runs) {}
 
   /// Call once for each paragraph in text order, since it counts list items.
-  void LoadParagraph(const HostTextBlock& block, const HostParagraphRecord& paragraph);
+  void LoadParagraph(const HostTextBlock& block, const BlockParagraph& paragraph);
 
   /// Adds the w:p that the following runs go to. Returns its w:pPr, which still lacks the paragraph mark.
   xml::Node BeginParagraph(xml::Node container, int64_t textWidth);

@@ -25,7 +25,7 @@ class BlockWriter {
     out_.controls.BeginBlock(block_);
     out_.markers.WriteBlockMarkersUpTo(view.storyOffset);
 
-    for (const HostParagraphRecord& paragraph : block_.paragraphs) {
+    for (const BlockParagraph& paragraph : block_.paragraphs) {
       WriteParagraph(paragraph);
       if (&paragraph == &block_.paragraphs.back()) text_.EndFieldUnlessContinued();
       WriteAfterParagraph(paragraph.last);
@@ -39,7 +39,7 @@ class BlockWriter {
   }
 
  private:
-  void WriteParagraph(const HostParagraphRecord& paragraph) {
+  void WriteParagraph(const BlockParagraph& paragraph) {
     out_.paragraphs.LoadParagraph(block_.view, paragraph);
     tables_.OpenTablesAt(text_.Position());
     while (tables_.NextTableStart() <= paragraph.last) {

@@ -4,10 +4,9 @@ namespace nq::exp {
 namespace {
 
 /// The final NUL ends a paragraph only at the end of the story, or when there is text before it.
-std::vector<HostParagraphRecord> WrittenParagraphs(const HostBlockView& view) {
-  std::vector<HostParagraphRecord> paragraphs(view.paragraphs.begin(), view.paragraphs.end() - 1);
-  std::erase_if(paragraphs,
-                [](const HostParagraphRecord& paragraph) { return paragraph.first > paragraph.last; });
+std::vector<BlockParagraph> WrittenParagraphs(const HostBlockView& view) {
+  std::vector<BlockParagraph> paragraphs(view.paragraphs.begin(), view.paragraphs.end() - 1);
+  std::erase_if(paragraphs, [](const BlockParagraph& paragraph) { return paragraph.first > paragraph.last; });
   if (view.isLast || paragraphs.empty() || paragraphs.back().last < view.Length()) {
     paragraphs.emplace_back(view.paragraphs.back()).last = view.Length() + 1;
   }

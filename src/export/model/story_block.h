@@ -15,7 +15,7 @@ namespace nq::exp {
 struct StoryBlock {
   const HostBlockChain& story;
   const HostBlockView& view;
-  std::vector<HostParagraphRecord> paragraphs;  // those that are written; at least one
+  std::vector<BlockParagraph> paragraphs;  // those that are written; at least one
   std::vector<ExportRun> runs;
   std::vector<FieldSpan> fields;
   std::vector<CTable> tables;

@@ -72,11 +72,11 @@ std::vector<TocLink> FindTocLinks(const TocPiece& piece, const TocTargets& targe
 }
 
 /// None when the table of contents begins in the middle of a paragraph.
-std::span<const HostParagraphRecord> FindTocEntries(const TocPiece& piece) {
+std::span<const BlockParagraph> FindTocEntries(const TocPiece& piece) {
   const HostBlockView& block = *piece.block;
-  const HostParagraphRecord* first = block.ParagraphAt(piece.record->start + 1);
+  const BlockParagraph* first = block.ParagraphAt(piece.record->start + 1);
   if (!first || first->first != piece.record->start + 1) return {};
-  const HostParagraphRecord* last = block.ParagraphAt(piece.record->end);
+  const BlockParagraph* last = block.ParagraphAt(piece.record->end);
   if (!last) last = &block.paragraphs.back();
   if (!block.isLast && last->first > block.Length()) return {first, last};
   return {first, std::max(first, last) + 1};
@@ -102,7 +102,7 @@ class TocAnalyser {
   /// The title belongs to the content control, but not to the field, which Word rebuilds.
   uint32_t FindStartAfterTitle(std::span<const TocPiece> pieces) const {
     for (const TocPiece& piece : pieces) {
-      for (const HostParagraphRecord& entry : FindTocEntries(piece)) {
+      for (const BlockParagraph& entry : FindTocEntries(piece)) {
         if (tocStyleOf_(entry.style) != HostTocStyle::kTitle) {
           return piece.block->storyOffset + entry.first - 1;
         }
@@ -115,7 +115,7 @@ class TocAnalyser {
     const HostBlockView& block = *piece.block;
     const std::vector<TocLink> links = FindTocLinks(piece, targets_);
     auto link = links.begin();
-    for (const HostParagraphRecord& entry : FindTocEntries(piece)) {
+    for (const BlockParagraph& entry : FindTocEntries(piece)) {
       while (link != links.end() && link->last < entry.first) ++link;
       if (link == links.end()) return;
       const HostTocStyle style = tocStyleOf_(entry.style).value_or(HostTocStyle::kNormal);

@@ -114,8 +114,7 @@ class BlockSectionReader {
 
 /// The records count characters while 8-bit text is counted in bytes, so the paragraphs say how long it must
 /// get.
-std::u16string ConvertNarrowText(ByteView bytes, uint32_t codePage,
-                                 const HostParagraphRecord& lastParagraph) {
+std::u16string ConvertNarrowText(ByteView bytes, uint32_t codePage, const BlockParagraph& lastParagraph) {
   if (codePage == kAnsiCodePage) codePage = platform::AnsiCodePage();
   std::u16string text;
   if (codePage == kWesternCodePage) {
@@ -140,7 +139,7 @@ void CheckRunsAndParagraphs(const HostTextBlock& block, size_t limit) {
     next = run.End();
   }
   next = 1;
-  for (const HostParagraphRecord& paragraph : block.paragraphs) {
+  for (const BlockParagraph& paragraph : block.paragraphs) {
     RequireSound(paragraph.first >= next && paragraph.first <= paragraph.last + 1 && paragraph.last <= limit);
     RequireSound(paragraph.format >= 1 && paragraph.format <= block.paraFormats.size());
     next = paragraph.last + 1;

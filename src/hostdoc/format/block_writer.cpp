@@ -82,7 +82,7 @@ void WriteFormatExtensions(ByteWriter& out, const HostTextBlock& block) {
     for (const HostParaFormatEx& format : block.paraFormats) format.numbering.Write(out);
   }
   if (block.extensions.runs) WriteEach(out, block.runs, &BlockRun::WriteExtension);
-  if (block.extensions.paragraphs) WriteEach(out, block.paragraphs, &HostParagraphRecord::WriteExtension);
+  if (block.extensions.paragraphs) WriteEach(out, block.paragraphs, &BlockParagraph::WriteExtension);
 }
 
 void WritePositioned(ByteWriter& out, const HostTextBlock& block) {

@@ -45,12 +45,12 @@ Flags<HostParaFlag> NormalizeParaFlags(Flags<HostParaFlag> stored) {
 
 }  // namespace
 
-HostParagraphRecord HostParagraphRecord::Read(ByteReader& in) {
-  return ReadRecord<HostParagraphRecord>(in, kParagraphLayout);
+BlockParagraph BlockParagraph::Read(ByteReader& in) {
+  return ReadRecord<BlockParagraph>(in, kParagraphLayout);
 }
-void HostParagraphRecord::ReadExtension(ByteReader& in) { kParagraphExtensionLayout(FieldReader{in}, *this); }
-void HostParagraphRecord::Write(ByteWriter& out) const { kParagraphLayout(FieldWriter{out}, *this); }
-void HostParagraphRecord::WriteExtension(ByteWriter& out) const {
+void BlockParagraph::ReadExtension(ByteReader& in) { kParagraphExtensionLayout(FieldReader{in}, *this); }
+void BlockParagraph::Write(ByteWriter& out) const { kParagraphLayout(FieldWriter{out}, *this); }
+void BlockParagraph::WriteExtension(ByteWriter& out) const {
   kParagraphExtensionLayout(FieldWriter{out}, *this);
 }
 

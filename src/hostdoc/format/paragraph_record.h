@@ -11,18 +11,18 @@
 namespace nq {
 
 /// The characters first..last (1-based); the last is the paragraph mark, or the block's final NUL.
-struct HostParagraphRecord {
+struct BlockParagraph {
   uint32_t first = 0;
   uint32_t last = 0;
   uint32_t format = 0;  // 1-based
   uint16_t style = 0;   // the paragraph style's number, 0 for none
 
-  static HostParagraphRecord Read(ByteReader& in);
+  static BlockParagraph Read(ByteReader& in);
   void ReadExtension(ByteReader& in);
   void Write(ByteWriter& out) const;
   void WriteExtension(ByteWriter& out) const;
 
-  bool operator==(const HostParagraphRecord&) const = default;
+  bool operator==(const BlockParagraph&) const = default;
 };
 
 enum class HostTabKind : uint8_t {

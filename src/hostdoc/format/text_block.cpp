@@ -14,8 +14,8 @@ const HostFontRecord& HostTextBlock::FontOf(const BlockRun& run) const {
   return run.font >= 1 && run.font <= fonts.size() ? fonts[run.font - 1] : kBlank;
 }
 
-const HostParagraphRecord* HostTextBlock::ParagraphAt(uint32_t position) const {
-  const auto found = std::ranges::lower_bound(paragraphs, position, {}, &HostParagraphRecord::last);
+const BlockParagraph* HostTextBlock::ParagraphAt(uint32_t position) const {
+  const auto found = std::ranges::lower_bound(paragraphs, position, {}, &BlockParagraph::last);
   return found == paragraphs.end() ? nullptr : &*found;
 }
 

@@ -38,7 +38,7 @@ struct HostTextBlock {
 
   std::vector<BlockRun> runs;
   std::vector<HostFontRecord> fonts;
-  std::vector<HostParagraphRecord> paragraphs;
+  std::vector<BlockParagraph> paragraphs;
   std::vector<HostParaFormatEx> paraFormats;
   std::vector<HostRecord> records;  // those of the group kNone first
   std::vector<HostObject> objects;  // one for each object character
@@ -63,12 +63,12 @@ struct HostTextBlock {
 
   /// A blank font when the run names none of the block's.
   const HostFontRecord& FontOf(const BlockRun& run) const;
-  const HostParaFormatEx& FormatOf(const HostParagraphRecord& paragraph) const {
+  const HostParaFormatEx& FormatOf(const BlockParagraph& paragraph) const {
     return paraFormats[paragraph.format - 1];
   }
   const HostCellFormat& FormatOf(const HostCellRecord& cell) const { return cellFormats[cell.format - 1]; }
   /// The first paragraph that ends at or after the position; null when there is none.
-  const HostParagraphRecord* ParagraphAt(uint32_t position) const;
+  const BlockParagraph* ParagraphAt(uint32_t position) const;
 
   /// Fails with 1 for a block without runs, fonts, paragraphs or formats, with 9 for 8-bit text that does not
   /// convert to the length of its paragraphs, and with 2 for any other damage. Objects borrow from the input.

@@ -65,7 +65,7 @@ class CutChooser {
  private:
   uint32_t LengthTo(uint32_t last) const { return last - offset_; }
 
-  std::span<const HostParagraphRecord> ParagraphsFrom(uint32_t character) const {
+  std::span<const BlockParagraph> ParagraphsFrom(uint32_t character) const {
     return story_.paragraphs.All().subspan(story_.paragraphs.FirstReaching(character));
   }
 
@@ -92,7 +92,7 @@ class CutChooser {
   uint32_t ChooseParagraphEnd(uint32_t limit) const {
     std::optional<uint32_t> best;
     uint32_t previous = 0;
-    for (const HostParagraphRecord& paragraph : ParagraphsFrom(offset_ + 1)) {
+    for (const BlockParagraph& paragraph : ParagraphsFrom(offset_ + 1)) {
       const uint32_t end = paragraph.last + 1 >= total_ ? total_ : paragraph.last;
       if (best && LengthTo(end) >= kFullBlock) return *best;
       if (LengthTo(end) >= kOverfullBlock) return previous;

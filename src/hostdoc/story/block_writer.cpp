@@ -50,7 +50,7 @@ void MoveNameIntoBlock(uint32_t& id, const CStringPool& pool, TBlock& block) {
 }
 
 void AddTerminalParagraph(TBlock& block) {
-  HostParagraphRecord terminal = block.paragraphs.back();
+  BlockParagraph terminal = block.paragraphs.back();
   const HostParaFormatEx format = TerminalFormat(block.FormatOf(terminal));
   const auto known = std::ranges::find(block.paraFormats, format);
   terminal.format = static_cast<uint32_t>(known - block.paraFormats.begin() + 1);
@@ -95,7 +95,7 @@ std::shared_ptr<TBlock> BlockWriter::WriteEmptyBlock() const {
   auto block = std::make_shared<TBlock>();
   block->text.push_back(host_char::kEndOfText);
 
-  const HostParagraphRecord& paragraph = story_.paragraphs.All().front();
+  const BlockParagraph& paragraph = story_.paragraphs.All().front();
   block->paragraphs.push_back({.first = 1, .last = 1, .format = 1, .style = paragraph.style});
   block->paraFormats.emplace_back(story_.paragraphs.Formats().Get(paragraph.format)).numbering = {};
 
@@ -120,12 +120,11 @@ void BlockWriter::WriteParagraphs(BlockCut cut, TBlock& block) const {
   const size_t first = list.FirstReaching(offset_ + 1);
   const auto paragraphs = list.All().subspan(first, list.FirstReaching(cut.last) + 1 - first);
   block.paragraphs.assign(paragraphs.begin(), paragraphs.end());
-  for (HostParagraphRecord& paragraph : block.paragraphs) {
+  for (BlockParagraph& paragraph : block.paragraphs) {
     paragraph.first = std::max(paragraph.first, offset_ + 1) - offset_;
     paragraph.last -= offset_;
   }
-  block.paraFormats =
-      TakeFormats(list.Formats(), ReferencesOf(block.paragraphs, &HostParagraphRecord::format));
+  block.paraFormats = TakeFormats(list.Formats(), ReferencesOf(block.paragraphs, &BlockParagraph::format));
   for (HostParaFormatEx& format : block.paraFormats) {
     MoveNameIntoBlock(format.numbering.textBefore, names_.numbering, block);
     MoveNameIntoBlock(format.numbering.textAfter, names_.numbering, block);

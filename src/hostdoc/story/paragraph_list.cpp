@@ -5,7 +5,7 @@
 namespace nq {
 
 size_t ParagraphList::FirstReaching(uint32_t character) const {
-  const auto found = std::ranges::lower_bound(paragraphs_, character, {}, &HostParagraphRecord::last);
+  const auto found = std::ranges::lower_bound(paragraphs_, character, {}, &BlockParagraph::last);
   return static_cast<size_t>(found - paragraphs_.begin());
 }
 
@@ -17,7 +17,7 @@ void ParagraphList::Add(uint16_t style, const HostParaFormatEx& format, uint32_t
 void ParagraphList::Erase(const Erasure& erasure) {
   size_t kept = FirstReaching(erasure.FirstCharacter());
   for (size_t i = kept; i < paragraphs_.size(); ++i) {
-    HostParagraphRecord paragraph = paragraphs_[i];
+    BlockParagraph paragraph = paragraphs_[i];
     if (erasure.Erases(paragraph.last)) {
       formats_.Release(paragraph.format);
       continue;

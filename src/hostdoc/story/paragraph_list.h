@@ -14,7 +14,7 @@ namespace nq {
 /// Paragraphs follow one another without gaps from the first character on.
 class ParagraphList {
  public:
-  std::span<const HostParagraphRecord> All() const { return paragraphs_; }
+  std::span<const BlockParagraph> All() const { return paragraphs_; }
   bool IsEmpty() const { return paragraphs_.empty(); }
   /// The last character of the last paragraph.
   uint32_t End() const { return paragraphs_.empty() ? 0 : paragraphs_.back().last; }
@@ -27,7 +27,7 @@ class ParagraphList {
   void Erase(const Erasure& erasure);
 
  private:
-  std::vector<HostParagraphRecord> paragraphs_;
+  std::vector<BlockParagraph> paragraphs_;
   CountedPool<HostParaFormatEx> formats_;
 };
 

@@ -48,8 +48,8 @@ PageGeometry PageGeometry::OfBody(const HostSectionRecord& section) {
 
 AnchorArea LocateAnchorInBlock(const HostTextBlock& block, uint32_t position, const PageGeometry& page) {
   position = std::max(position, 1u);
-  const HostParagraphRecord* found = block.ParagraphAt(position);
-  const HostParagraphRecord& paragraph = found ? *found : block.paragraphs.back();
+  const BlockParagraph* found = block.ParagraphAt(position);
+  const BlockParagraph& paragraph = found ? *found : block.paragraphs.back();
   const HostParaFormatEx& format = block.FormatOf(paragraph);
 
   AnchorArea area;

@@ -38,7 +38,7 @@ std::vector<std::string> Labels(const std::string& numbering, const std::string&
   };
   std::vector<std::string> labels;
   std::array<int, 10> counters{};
-  for (const HostParagraphRecord& paragraph : story.paragraphs) {
+  for (const BlockParagraph& paragraph : story.paragraphs) {
     const HostParaNumbering& item = story.FormatOf(paragraph).numbering;
     if (item.kind < HostNumberingKind::kDecimal) continue;
     int& counter = counters.at(item.level);
