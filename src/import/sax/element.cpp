@@ -1,6 +1,7 @@
 #include "import/sax/element.h"
 
 #include "core/numbers.h"
+#include "core/text.h"
 #include "import/sax/compatibility.h"
 #include "xml/tree_builder.h"
 
@@ -75,5 +76,9 @@ Ns Element::ResolveQNameValue(std::u16string_view value) const {
 std::u16string Element::CaptureXml(El stop) const { return xml::CaptureXmlText(node_, stop); }
 
 ParsedPart::ParsedPart(ByteView document) : tree_(ParseWithCompatibility(document)) {}
+
+ParsedPart ParsedPart::CopyOf(const Element& element) {
+  return ParsedPart(AsBytes(ToUtf8(xml::ToXmlText(element.node_))));
+}
 
 }  // namespace nq

@@ -86,6 +86,8 @@ class Element {
   std::u16string CaptureXml(El stop) const;
 
  private:
+  friend class ParsedPart;
+
   xml::Node node_;
 };
 
@@ -152,6 +154,9 @@ class ParsedPart {
  public:
   /// Fails with ErrorCode::kCorrupt as xml::ReadXml does. The bytes are not needed afterwards.
   explicit ParsedPart(ByteView document);
+  /// A part of its own that holds the element and all inside it, for a reader that keeps the element longer
+  /// than its part lives.
+  static ParsedPart CopyOf(const Element& element);
 
   Element Root() const { return Element(tree_.Root()); }
 

@@ -124,7 +124,12 @@ void VmlReader::ReadShapeType(const Element& element) {
   VmlShape type{std::make_shared<CFIShape>()};
   properties_.ReadShapeAttributes(element, type);
   for (const Element& child : element.Children()) {
-    if (child.Name() == El::fill || child.Name() == El::wrap) ReadVmlShapeChild(child, type);
+    // A type's picture would reach none of its shapes.
+    if (child.Name() != El::imagedata) ReadVmlShapeChild(child, type);
+  }
+  if (const std::optional<Element> text = type.node->textBoxXml) {
+    type.textBoxPart = std::make_shared<const ParsedPart>(ParsedPart::CopyOf(*text));
+    type.node->textBoxXml = type.textBoxPart->Root();
   }
   shapeTypes_.emplace(id, std::move(type));
 }
@@ -142,9 +147,10 @@ void VmlReader::ReadVmlShapeChild(const Element& child, VmlShape& shape) {
 
 void VmlReader::ReadTextBox(const Element& textBox, VmlShape& shape) const {
   CFIShape& node = *shape.node;
-  if (node.placedObject || node.textBoxXml) return;
+  if (node.placedObject || (node.textBoxXml && !shape.hasTypeTextBox)) return;
   properties_.ReadTextBoxAttributes(textBox, shape);
   node.textBoxXml = FindTextBoxContent(textBox);
+  shape.hasTypeTextBox = false;
 }
 
 void VmlReader::ReadVmlImageData(const Element& imageData, CFIShape& node) {

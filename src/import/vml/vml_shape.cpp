@@ -18,12 +18,15 @@ void ReadCoordSize(std::u16string_view text, VmlShape& shape) {
 }
 
 void CopyShapeAppearance(const VmlShape& type, VmlShape& shape) {
+  const CFIShape& from = *type.node;
   CFIShape& node = *shape.node;
-  node.vmlShapeType = type.node->vmlShapeType;
-  node.distances = type.node->distances;
-  node.fillColor = type.node->fillColor;
-  node.lineWidth = type.node->lineWidth;
+  node.vmlShapeType = from.vmlShapeType;
+  node.distances = from.distances;
+  node.fillColor = from.fillColor;
+  node.lineWidth = from.lineWidth;
+  node.textBoxXml = from.textBoxXml;
   shape.hasWrap = type.hasWrap;
+  shape.hasTypeTextBox = from.textBoxXml.has_value();
 }
 
 }  // namespace

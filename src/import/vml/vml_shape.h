@@ -8,6 +8,7 @@
 #include "core/string_pool.h"
 #include "core/text.h"
 #include "import/objects/shape_tree.h"
+#include "import/sax/element.h"
 #include "platform/display.h"
 
 namespace nq {
@@ -29,6 +30,10 @@ struct VmlShape {
 
   bool flowsWithText = false;  // a top-level `v:shape` whose style names no position
   bool hasWrap = false;
+
+  /// A shape type holds its text box in a part of its own, since it serves the shapes of every part.
+  std::shared_ptr<const ParsedPart> textBoxPart;
+  bool hasTypeTextBox = false;  // a `v:textbox` of the shape's own replaces it
 };
 
 /// The `v:shapetype` elements by their id. They hold for the rest of the document; the first of an id wins.

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+
+#include "core/text.h"
 #include "hostdoc/format/object_payloads.h"
 #include "media/metafile.h"
 #include "media/ole_item.h"
@@ -88,6 +92,73 @@ TEST(Vml, TextBoxTakesItsLookFromShapeAndType) {
   EXPECT_EQ(frame.background, Rgb(0, 0, 0xFF));
   EXPECT_EQ(frame.borderWidth, 40);
   EXPECT_EQ(frame.margins, (Sides<int16_t>{20, 72, 0, 72}));
+}
+
+/// A shape that names the type "t" and has `content` of its own.
+std::string TypedShape(const std::string& typeAttributes, const std::string& typeContent,
+                       const std::string& content) {
+  return "<v:shapetype id='t' " + typeAttributes + ">" + typeContent +
+         "</v:shapetype><v:shape type='#t' style='" + kSize + "'>" + content + "</v:shape>";
+}
+
+template <typename Value>
+std::string Number(Value value) {
+  return std::to_string(static_cast<int64_t>(value));
+}
+
+TEST(Vml, ShapeTakesFromItsTypeWhatTheTypeGives) {
+  using Measure = std::function<std::string(const Imported&)>;
+  const Measure count = [](const Imported& document) {
+    const ImportedBlock story = document.MainStory();
+    return Number(story.objects.size()) + " in line, " + Number(story.anchoredObjects.size()) + " floating";
+  };
+  const auto first = [](const Imported& document) { return document.MainStory().objects.at(0); };
+  const auto frame = [&](const Imported& document) {
+    return *HostDocumentView::ReadFrame(first(document).payload.View()).docData;
+  };
+  const Measure distance = [](const Imported& document) {
+    return Number(document.MainStory().anchoredObjects.at(0).header.distances.left);
+  };
+  const Measure background = [&](const Imported& document) { return Number(frame(document).background); };
+  const Measure border = [&](const Imported& document) { return Number(frame(document).borderWidth); };
+  const Measure text = [&](const Imported& document) { return ToUtf8(FrameText(first(document))); };
+  const Measure kind = [&](const Imported& document) { return Number(first(document).header.kind); };
+
+  const std::string picture = "<v:imagedata r:id='img'/>";
+  const std::string emptyText = VmlText("");
+  const struct {
+    std::string typeAttributes, typeContent, content;
+    Measure measure;
+    std::string expected;
+  } cases[] = {
+      {"", "", emptyText, count, "0 in line, 0 floating"},
+      {"o:spt='202'", "", emptyText, count, "1 in line, 0 floating"},
+      {"", "", picture, count, "1 in line, 0 floating"},
+      {"", "<w10:wrap type='square'/>", picture, count, "0 in line, 1 floating"},
+      {"style='mso-wrap-distance-left:10pt'", "", picture + "<w10:wrap/>", distance, "200"},
+      {"fillcolor='blue'", "", VmlText("x"), background, Number(Rgb(0, 0, 0xFF))},
+      {"", "<v:fill color='red'/>", VmlText("x"), background, Number(Rgb(0xFF, 0, 0))},
+      {"strokeweight='2pt'", "", VmlText("x"), border, "40"},
+      {"", VmlText("typed"), "", text, "typed"},
+      {"", VmlText("typed"), VmlText("own"), text, "own"},
+      {"", VmlText("typed"), picture, kind, Number(HostObjectKind::kPicture)},
+  };
+  for (const auto& [typeAttributes, typeContent, content, measure, expected] : cases) {
+    const std::string shapes = TypedShape(typeAttributes, typeContent, content);
+    EXPECT_EQ(measure(ImportPict(shapes)), expected) << shapes;
+  }
+}
+
+TEST(Vml, TypeGivesItsTextBoxToTheShapesOfLaterParts) {
+  const std::string type = "<v:shapetype id='t'>" + VmlText("typed") + "</v:shapetype>";
+  const std::string shape = "<v:shape type='#t' style='" + kSize + "'/>";
+  const auto pict = [](const std::string& content) {
+    return "<w:p><w:r><w:pict>" + content + "</w:pict></w:r></w:p>";
+  };
+  const Imported document =
+      Import(Body(pict(type) + "<w:sectPr><w:headerReference r:id='H' w:type='default'/></w:sectPr>")
+                 .Header("H", pict(shape)));
+  EXPECT_EQ(FrameText(document.Header().objects.at(0)), u"typed");
 }
 
 TEST(Vml, GroupScalesItsMembersAndAnImageIsOneOfThem) {
