@@ -9,7 +9,7 @@ void OlePairing::AddObject(uint32_t id, const std::shared_ptr<CFObj>& object) {
   if (auto pending = pendingOleObjects_.extract(id)) {
     object->oleObject = std::move(pending.mapped());
   } else {
-    waitingObjects_[id] = object;
+    waitingObjects_.try_emplace(id, object);
   }
 }
 

@@ -12,10 +12,11 @@ namespace nq {
 /// Pairs them within one story and one kind of id. The id 0 pairs with nothing.
 class OlePairing {
  public:
-  /// The object takes an OLE object that is waiting for it, or else waits for one.
+  /// The object takes an OLE object that is waiting for it, or else waits for one. Where ids repeat, as in
+  /// documents that were pieced together, the first object that waits is the one an OLE object finds.
   void AddObject(uint32_t id, const std::shared_ptr<CFObj>& object);
 
-  /// Ids repeat in documents that were pieced together, so of several objects the latest one is meant.
+  /// The OLE object goes to the object that waits for it, or else waits for one.
   void AddOleObject(uint32_t id, COleObject ole);
 
  private:

@@ -14,6 +14,7 @@
 namespace nq::test {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 const std::string kSize = "width:72pt;height:36pt";
@@ -242,6 +243,16 @@ TEST(Ole, PairingKeepsToItsKindOfIdAndALostPreviewLeavesTheItemWhole) {
   const HostObject object = document.MainStory().objects.at(0);
   EXPECT_EQ(object.header.kind, HostObjectKind::kOle);
   EXPECT_EQ(object.PayloadSize(), HostOleItem::Read(object.payload.View()).value().storage.size() + 58);
+}
+
+TEST(Ole, OfObjectsThatShareAnIdTheFirstTakesTheEmbedding) {
+  const Imported document =
+      ImportOle("<w:object>" + VmlPicture() + "</w:object><w:object>" + VmlPicture() + OleObject() +
+                    "</w:object><w:object>" + VmlPicture() + OleObject() + "</w:object>",
+                Embedding());
+  std::vector<HostObjectKind> kinds;
+  for (const HostObject& object : document.MainStory().objects) kinds.push_back(object.header.kind);
+  EXPECT_THAT(kinds, ElementsAre(HostObjectKind::kOle, HostObjectKind::kPicture, HostObjectKind::kOle));
 }
 
 TEST(Ole, UnusableEmbeddingLeavesThePreview) {
