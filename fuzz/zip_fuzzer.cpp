@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!zip) return 0;
   for (const auto& [name, part] : zip->Entries()) {
     const auto content = part.TryGetData();
-    if (content && content->size() != part.size()) std::abort();
+    if (content && content->size() != part.Size()) std::abort();
   }
   return 0;
 }
