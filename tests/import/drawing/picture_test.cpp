@@ -34,7 +34,7 @@ TEST(Pictures, InlinePictureKeepsItsBytesSizeAndName) {
   EXPECT_EQ(AsChars(PictureOf(document).image), kPngBytes);
 }
 
-TEST(Pictures, SomeLeaveNoTrace) {
+TEST(Pictures, IgnoredOnesAndThoseWithoutAnImageLeaveNoTrace) {
   const std::string runs[] = {
       InlineRun(Picture(), Named("_qv_ignoreX")),
       AnchorRun(Picture(), Named("_qv_ignore")),

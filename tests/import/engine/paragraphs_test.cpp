@@ -63,7 +63,7 @@ TEST(Paragraphs, OwnIndentsWinOverThoseOfTheListLevel) {
   EXPECT_EQ(format.firstLineIndent, -360);
 }
 
-TEST(Paragraphs, PropertiesReachTheHost) {
+TEST(Paragraphs, AlignmentSpacingIndentsAndStopsReachTheHostInItsOwnTerms) {
   const HostParaFormatEx mirrored = FormatWith("<w:bidi/><w:jc w:val='right'/>");
   EXPECT_EQ(mirrored.alignment, HostAlignment::kLeft);
   EXPECT_TRUE(mirrored.flags.Has(HostParaFlag::kRightToLeft));
@@ -78,7 +78,7 @@ TEST(Paragraphs, PropertiesReachTheHost) {
   for (size_t k = 0; k < tabs.size(); ++k) EXPECT_EQ(tabs[k].position, 720 * (k + 1));
 }
 
-TEST(Paragraphs, RunPropertiesReachTheHost) {
+TEST(Paragraphs, TheRaiseSizeAndShadingOfARunReachTheHostInItsOwnTerms) {
   const std::string raised = "<w:position w:val='6'/><w:sz w:val='24'/><w:vertAlign w:val='superscript'/>";
   EXPECT_EQ(RunWith(raised).raise, 120);
   EXPECT_EQ(Import(Body("<w:p>" + TextRun("x", raised) + "</w:p>")).MainStory().FontOfText(u"x").height,

@@ -59,7 +59,7 @@ TEST(Sections, ValuesBeyondTheHostsFieldsDoNotWrap) {
   EXPECT_EQ(section.headerDistance, 32767);
 }
 
-TEST(Sections, Columns) {
+TEST(Sections, ColumnCountsAreBoundedAndUnequalColumnsWithoutAWidthAreLeftOut) {
   const auto columns = [](const std::string& xml) { return ImportSection(xml).sections.at(0).columns; };
   EXPECT_EQ(columns("<w:cols w:num='60'/>").count, 45);
   EXPECT_EQ(columns("<w:cols w:num='0'/>").count, 1);
@@ -74,7 +74,7 @@ TEST(Sections, Columns) {
   EXPECT_EQ(unequal.separatorWidth, HostColumns::kSeparatorWidth);
 }
 
-TEST(Sections, PageBorders) {
+TEST(Sections, PageBordersKeepEachSideAndSayOnWhichPagesAndAroundWhatTheyStand) {
   const Imported imported = Import(
       Body("<w:sectPr><w:pgBorders w:display='firstPage' w:offsetFrom='page'>"
            "<w:top w:val='single' w:sz='8' w:space='24' w:color='FF0000'/><w:left w:val='apples' w:sz='12'/>"

@@ -57,7 +57,7 @@ TEST(Theme, MappingSwapsColoursAndReachesTheBackground) {
   EXPECT_EQ(Spelt(theme.ResolveThemeColor({ThemeColor::text1})), u"000000");
 }
 
-TEST(Theme, NamesItsFonts) {
+TEST(Theme, AFontSlotGivesItsFaceCutToFitAndItsCharsetOrTheDefaultFaceWhenEmpty) {
   const Theme theme = SampleTheme();
   EXPECT_EQ(theme.Font(ThemeFontSlot::majorHAnsi)->typeface, u"Heading");
   EXPECT_EQ(theme.Font(ThemeFontSlot::majorHAnsi)->charset, 128);

@@ -19,7 +19,7 @@ TEST(Properties, APackageWithoutAnyGivesEmptySlots) {
   EXPECT_FALSE(imported.title || imported.customProperties || imported.permissionString);
 }
 
-TEST(Properties, CorePropertiesReachTheHost) {
+TEST(Properties, CorePropertiesReachTheHostInItsOrderWithTheTimeInUtcAndKeywordsByTabs) {
   const Imported imported =
       Import(Body("")
                  .CoreProperties(

@@ -8,7 +8,7 @@
 namespace nq {
 namespace {
 
-TEST(VmlValues, Lengths) {
+TEST(VmlValues, ALengthBecomesTwipsByItsUnitOrByWhatABareNumberMeansThere) {
   const struct {
     std::u16string_view text;
     BareNumber bare;
@@ -27,18 +27,22 @@ TEST(VmlValues, Lengths) {
     EXPECT_EQ(ParseLengthWithUnit(text, 96, bare), twips) << ToUtf8(text);
 }
 
-TEST(VmlValues, FractionsColoursAndLists) {
+TEST(VmlValues, AFractionIsAShareOf65536WrittenAsADecimalOrWithAnF) {
   EXPECT_EQ(ParseVmlFraction(u" .5"), 0x8000);
   EXPECT_EQ(ParseVmlFraction(u"32768f"), 0x8000);
   EXPECT_EQ(ParseVmlFraction(u"0.5000000000000000001"), 0x8000);
   EXPECT_EQ(ParseVmlFraction(u"2"), 0x10000);
   EXPECT_EQ(ParseVmlFraction(u"."), std::nullopt);
+}
 
+TEST(VmlValues, AColourIsNamedHashedOrTheSystemsAndBareDigitsAreNone) {
   EXPECT_EQ(ParseVmlColor(u"red [3]"), Rgb(0xFF, 0, 0));
   EXPECT_EQ(ParseVmlColor(u"#f80"), Rgb(0xFF, 0x88, 0));
   EXPECT_EQ(ParseVmlColor(u"window"), WindowColor());
   EXPECT_EQ(ParseVmlColor(u"abcdef"), std::nullopt);
+}
 
+TEST(VmlValues, AListKeepsTheDefaultOfAMissingItemAndBringsTheOthersIntoRange) {
   EXPECT_EQ(ParseVmlNumberPair(u",-99999999999"), (std::array{0, INT32_MIN}));
   EXPECT_EQ(ParseVmlInset(u"1pt , ,-1pt", 96, {1, 2, 3, 4}), (Sides<int32_t>{20, 2, 0, 4}));
 }
