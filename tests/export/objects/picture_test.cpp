@@ -56,7 +56,14 @@ TEST(PictureExport, ALinkedPictureHasNoPart) {
   const Exported exported = Export(
       InLine({MakeObject(HostObjectKind::kPicture, PicturePart({.link = u"C:\\pics\\a.png"})), Picture()}));
   EXPECT_THAT(Targets(exported), ElementsAre("file:///C:\\pics\\a.png", "media/image0001.png"));
-  EXPECT_NE(ValueOf(Find(exported.Body(), "blip"), "link"), "");
+  const xml::Node blip = Find(exported.Body(), "blip");
+  EXPECT_EQ(ValueOf(blip, "embed"), "");
+  std::vector<std::string> externalIds;
+  for (const xml::Node relationship :
+       FindAll(exported.Root("word/_rels/document.xml.rels"), "Relationship")) {
+    if (ValueOf(relationship, "TargetMode") == "External") externalIds.push_back(ValueOf(relationship, "Id"));
+  }
+  EXPECT_THAT(externalIds, ElementsAre(ValueOf(blip, "link")));
   EXPECT_EQ(ValueOf(Find(exported.Body(), "cNvPr"), "name"), "a.png");
   EXPECT_EQ(ValueOf(Find(exported.Body(), "docPr"), "descr"), "C:\\pics\\a.png");
 }
