@@ -71,7 +71,7 @@ TEST(DrawingExport, AnIncompleteShapeFailsTheExport) {
        {path("<a:cubicBezTo>" + point + point + "</a:cubicBezTo>"),
         path("<a:lnTo>" + point + point + "</a:lnTo>"),
         Shape("<a:solidFill><a:srgbClr val=''/></a:solidFill>"), std::string("<wsp><cNvPr id='1'/></wsp>")}) {
-    EXPECT_EQ(ExportResult(InLine({Drawing(shape)})), 9) << shape;
+    EXPECT_EQ(ExportResult(InLine({Drawing(shape)})), QV_FAILURE) << shape;
   }
 }
 

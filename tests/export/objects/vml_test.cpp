@@ -122,7 +122,7 @@ TEST(OleExport, TheItemIsEmbeddedUnchangedAndTheShapeTypeWrittenOnce) {
 TEST(OleExport, ARecordWithoutItemLeavesANoticeButAnUnreadableItemFails) {
   const Exported exported = Export(InLine({MakeObject(HostObjectKind::kOle, Bytes(100))}));
   EXPECT_THAT(Texts(exported.Body(), "txbxContent/p/r/t"), ElementsAre("Problem with OLE-object"));
-  EXPECT_EQ(ExportResult(InLine({OleObject(Bytes(600))})), 5);
+  EXPECT_EQ(ExportResult(InLine({OleObject(Bytes(600))})), QV_UNWRITABLE);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST(Styles, ANumberedStyleHasAListThatNamesIt) {
 TEST(Styles, AStyleOfAnUnknownTypeFailsTheExport) {
   HostDocument document(u"text");
   document.AddStyle(u"Odd", HostStyleType{3});
-  EXPECT_EQ(ExportResult(document), 9);
+  EXPECT_EQ(ExportResult(document), QV_FAILURE);
 }
 
 }  // namespace
