@@ -61,7 +61,7 @@ TEST(CellMerges, ColumnsWithoutWidthDoNotHoldUpTheRepair) {
   const std::string rows = Row(Cell("a", kStart) + Cell("b", kStart) + Cell("c")) +
                            Row(Cell("d") + Cell("x", kUp) + Cell("x", kUp) + Cell("e"));
   const ImportedBlock block = ImportTable(Table({0, 0, 0, 0}, rows));
-  EXPECT_NE(block.Text().find(u"e\n"), std::u16string::npos);
+  EXPECT_EQ(Shape(block), "[a < b c / d x ^ e]");
 }
 
 TEST(CellMerges, TheTopCellTakesTheBottomBorderAndAFailedMergeLosesTheLineBetween) {
