@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "hostdoc/fields/field_payloads.h"
 #include "hostdoc/format/object_payloads.h"
 #include "support/drawings.h"
 #include "support/export.h"
@@ -95,8 +96,10 @@ TEST(Pictures, ClickableInlinePictureIsALink) {
   const Imported document = Import(WithPicture(InlineRun(Picture(), frame) + TextRun("x"))
                                        .ExternalLink("to", "hyperlink", "https://example.org/"));
   const ImportedBlock story = document.MainStory();
-  EXPECT_EQ(story.records.size(), 1u);
-  EXPECT_NE(story.RunOf(u"\1").field.id, 0u);
+  ASSERT_EQ(story.records.size(), 1u);
+  EXPECT_EQ(story.records[0].group, HostFieldKind::kExternalLink);
+  EXPECT_EQ(ReadFieldText(story.records[0].payload), u"https://example.org/");
+  EXPECT_EQ(story.RunOf(u"\1").field.id, story.records[0].id);
   EXPECT_EQ(story.RunOf(u"x").field.id, 0u);
 }
 
