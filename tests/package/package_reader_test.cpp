@@ -85,8 +85,14 @@ TEST(PackageReader, RelationshipPartsMayHaveAnotherExtension) {
       {u"word/_rels/document.xml.xml", Rels(Rel("styles", "Id='b' Target='styles.xml'"))},
   });
   const PackageReader package(bytes);
-  EXPECT_TRUE(package.PackageRelationships().FindPartRelationship(RelationshipType::kOfficeDocument));
-  EXPECT_TRUE(package.ReadPartRelationships(u"/word/document.xml").FindRelationshipById(u"b"));
+  const Relationships& ofPackage = package.PackageRelationships();
+  const RelationshipRecord* main = ofPackage.FindPartRelationship(RelationshipType::kOfficeDocument);
+  ASSERT_TRUE(main);
+  EXPECT_EQ(ofPackage.ResolvePartTarget(main->target), u"/word/document.xml");
+  const Relationships ofMain = package.ReadPartRelationships(u"/word/document.xml");
+  const RelationshipRecord* styles = ofMain.FindRelationshipById(u"b");
+  ASSERT_TRUE(styles);
+  EXPECT_EQ(ofMain.ResolvePartTarget(styles->target), u"/word/styles.xml");
 }
 
 TEST(PackageReader, OnlyAWordDocumentsCompoundFileIsUnwrapped) {
