@@ -61,7 +61,8 @@ TEST(CompoundFile, BrokenChainsFailOnlyTheirStream) {
 }
 
 TEST(CompoundFile, TheDirectoryIsNotTakenAtItsWord) {
-  const Bytes sound = WriteCompoundFile(std::vector{StorageItem(), Stream(u"a", 5000)});
+  const StorageItem stream = Stream(u"a", 5000);
+  const Bytes sound = WriteCompoundFile(std::vector{StorageItem(), stream});
   const auto withRecord = [&](auto change) {
     Bytes bytes = sound;
     const size_t offset = SectorOffset(HeaderOf(sound).firstDirectorySector) + cfb::DirectoryRecord::kSize;
@@ -78,9 +79,10 @@ TEST(CompoundFile, TheDirectoryIsNotTakenAtItsWord) {
   EXPECT_FALSE(CompoundFile::Open(withRecord([](auto& record) { record.right = 99; })));
   EXPECT_FALSE(
       CompoundFile::Open(withRecord([](auto& record) { record.size = 0xFFFFFFF0; }))->ReadStream(u"a"));
+  // A file of the older version keeps garbage in the upper half of a stream's size.
   EXPECT_TRUE(CompoundFile::Open(withRecord([](auto& record) {
                 record.size += uint64_t{7} << 32;
-              }))->ReadStream(u"a"));
+              }))->ReadStream(u"a") == stream.content);
 }
 
 }  // namespace
