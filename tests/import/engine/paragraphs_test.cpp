@@ -19,18 +19,22 @@ BlockRun RunWith(const std::string& properties) {
   return Import(Body("<w:p>" + TextRun("x", properties) + "</w:p>")).MainStory().RunOf(u"x");
 }
 
-TEST(Paragraphs, TheFinalNulStandsForAnEmptyLastParagraph) {
-  const Imported imported =
-      Import(Body(TextParagraph("a") + TextParagraph("", kListItem)).Numbering(kOneList));
-  const ImportedBlock story = imported.MainStory();
-  EXPECT_EQ(story.Text(), u"a\n");
-  EXPECT_TRUE(story.FormatOf(story.paragraphs.back()).numbering.IsListItem());
-}
-
-TEST(Paragraphs, AnAddedFinalParagraphIsNoListItem) {
-  const Imported imported = Import(Body(TextParagraph("a", kListItem)).Numbering(kOneList));
-  const ImportedBlock story = imported.MainStory();
-  EXPECT_FALSE(story.FormatOf(story.paragraphs.back()).numbering.IsListItem());
+// Both bodies give the text "a" and the final NUL; only in the first does the NUL stand for a list item.
+TEST(Paragraphs, TheFinalNulIsAListItemOnlyWhereItStandsForAnEmptyLastOne) {
+  const struct {
+    const char* what;
+    std::string body;
+    bool isListItem;
+  } cases[] = {
+      {"an empty last list item", TextParagraph("a") + TextParagraph("", kListItem), true},
+      {"an added final paragraph", TextParagraph("a", kListItem), false},
+  };
+  for (const auto& row : cases) {
+    const Imported imported = Import(Body(row.body).Numbering(kOneList));
+    const ImportedBlock story = imported.MainStory();
+    EXPECT_EQ(story.Text(), u"a\n") << row.what;
+    EXPECT_EQ(story.FormatOf(story.paragraphs.back()).numbering.IsListItem(), row.isListItem) << row.what;
+  }
 }
 
 TEST(Paragraphs, AnEmptyBodyIsOneEmptyParagraph) {

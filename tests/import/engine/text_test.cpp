@@ -18,21 +18,22 @@ TEST(Text, OneParagraphIsFollowedByTheFinalNul) {
   EXPECT_EQ(story.paragraphs[1].last, 4u);
 }
 
-TEST(Text, RunContentBecomesHostCharacters) {
-  EXPECT_EQ(TextOfParagraph(
-                "<w:r><w:t>a</w:t><w:tab/><w:br/><w:br w:type='page'/><w:br w:type='column'/>"
-                "<w:softHyphen/><w:noBreakHyphen/><w:cr/><w:br w:clear='all'/><w:br w:type='x'/></w:r>"),
-            u"a\t\x0B\x0C\x0E\x1F-\x0B\x0B\n");
-}
-
-TEST(Text, CharactersThatMeanSomethingToTheHostAreLeftOut) {
-  EXPECT_EQ(TextOfParagraph(TextRun("a&#10;b&#13;&#9;&#xFDD0;&#xFDEF;c&#x1F600;")), u"ab\tc\U0001F600\n");
-}
-
-TEST(Text, HiddenRunsGiveNothing) {
-  EXPECT_EQ(TextOfParagraph(TextRun("a") + "<w:r><w:rPr><w:vanish/></w:rPr><w:t>b</w:t><w:tab/></w:r>" +
-                            TextRun("c")),
-            u"ac\n");
+TEST(Text, RunContentBecomesHostCharactersAndWhatTheHostCannotTakeIsLeftOut) {
+  const struct {
+    const char* what;
+    std::string content;
+    std::u16string text;
+  } cases[] = {
+      {"every kind of content",
+       "<w:r><w:t>a</w:t><w:tab/><w:br/><w:br w:type='page'/><w:br w:type='column'/>"
+       "<w:softHyphen/><w:noBreakHyphen/><w:cr/><w:br w:clear='all'/><w:br w:type='x'/></w:r>",
+       u"a\t\x0B\x0C\x0E\x1F-\x0B\x0B\n"},
+      {"characters that mean something to the host", TextRun("a&#10;b&#13;&#9;&#xFDD0;&#xFDEF;c&#x1F600;"),
+       u"ab\tc\U0001F600\n"},
+      {"a hidden run",
+       TextRun("a") + "<w:r><w:rPr><w:vanish/></w:rPr><w:t>b</w:t><w:tab/></w:r>" + TextRun("c"), u"ac\n"},
+  };
+  for (const auto& row : cases) EXPECT_EQ(TextOfParagraph(row.content), row.text) << row.what;
 }
 
 TEST(Text, CapitalsEndAtASymbolCharacter) {
