@@ -56,9 +56,13 @@ HostParaNumbering FirstItem(const std::string& level) {
 
 const std::string kThreeLevels = Level(0, "%1.") + Level(1, "(%2)") + Level(2, "%3:");
 
-TEST(Lists, DeeperLevelsRestartAfterAHigherItem) {
-  EXPECT_THAT(Labels(List(kThreeLevels), Item(0) + Item(1) + Item(1) + Item(2) + Item(0) + Item(1) + Item(2)),
-              ElementsAre("1.", "(1)", "(2)", "1:", "2.", "(1)", "1:"));
+TEST(Lists, DeeperLevelsRestartAfterAHigherItemAndSkippedOnesUseUpTheirFirstNumber) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {Item(0) + Item(1) + Item(1) + Item(2) + Item(0) + Item(1) + Item(2),
+       {"1.", "(1)", "(2)", "1:", "2.", "(1)", "1:"}},
+      {Item(2) + Item(1) + Item(0), {"1:", "(2)", "2."}},
+  };
+  for (const auto& [body, labels] : cases) EXPECT_EQ(Labels(List(kThreeLevels), body), labels);
 }
 
 TEST(Lists, RestartLevelSaysWhichItemsRestartALevel) {
@@ -69,10 +73,6 @@ TEST(Lists, RestartLevelSaysWhichItemsRestartALevel) {
   const std::string body = Item(0) + Item(1) + Item(2) + Item(1) + Item(2) + Item(0) + Item(1) + Item(2);
   EXPECT_THAT(Labels(list("1"), body), ElementsAre("1.", "(1)", "1:", "(2)", "2:", "2.", "(1)", "1:"));
   EXPECT_THAT(Labels(list("0"), body), ElementsAre("1.", "(1)", "1:", "(2)", "2:", "2.", "(1)", "3:"));
-}
-
-TEST(Lists, SkippedLevelsUseUpTheirFirstNumber) {
-  EXPECT_THAT(Labels(List(kThreeLevels), Item(2) + Item(1) + Item(0)), ElementsAre("1:", "(2)", "2."));
 }
 
 TEST(Lists, InstancesOfADefinitionCountTogetherAndOtherListsApart) {
