@@ -200,12 +200,16 @@ TEST(HostObjects, LinkKeepsCharactersBeyondTheCodePage) {
 }
 
 TEST(HostObjects, OleItemMayExceed64KiB) {
-  const Bytes storage(70000, 7);
+  Bytes storage(70000);
+  for (size_t i = 0; i < storage.size(); ++i) storage[i] = static_cast<uint8_t>(i % 251);
   Bytes stored = Stored(HostOleItem{5, storage, 96, 48});
   ASSERT_EQ(stored.size(), storage.size() + 58);
   EXPECT_EQ(Bytes(stored.begin() + 20, stored.begin() + 38),
             Words(18, {{0, 0x100}, {4, 5}, {8, 1}, {14, 1}}));
-  EXPECT_EQ(HostOleItem::Read(stored)->storage.size(), storage.size());
+  const std::optional<HostOleItem> read = HostOleItem::Read(stored);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->number, 5u);
+  EXPECT_TRUE(ToBytes(read->storage) == storage);
   stored[10] = 'X';
   EXPECT_FALSE(HostOleItem::Read(stored));
 }
