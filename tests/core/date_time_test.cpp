@@ -43,8 +43,11 @@ TEST(Dates, LocalTimeComesBackAsItWasWritten) {
 TEST(Dates, FileTimeCountsFrom1601) {
   const auto value = DateTimeValue::FromFileTime(116444736000000000, Clock::kUtc);
   EXPECT_EQ(FormatW3cDateTime(value.value()), u"1970-01-01T00:00:00Z");
-  EXPECT_EQ(FormatW3cDateTimeWithoutZone(ParseW3cDateTime(u"2024-05").value()), u"2024-05-01T00:00:00");
   EXPECT_FALSE(DateTimeValue::FromFileTime(UINT64_MAX, Clock::kUtc));
+}
+
+TEST(Dates, AMonthAloneIsWrittenOutAsItsFirstDayAtMidnight) {
+  EXPECT_EQ(FormatW3cDateTimeWithoutZone(ParseW3cDateTime(u"2024-05").value()), u"2024-05-01T00:00:00");
 }
 
 }  // namespace
