@@ -74,7 +74,7 @@ TEST(Sections, ColumnCountsAreBoundedAndUnequalColumnsWithoutAWidthAreLeftOut) {
   EXPECT_EQ(unequal.separatorWidth, HostColumns::kSeparatorWidth);
 }
 
-TEST(Sections, PageBordersKeepEachSideAndSayOnWhichPagesAndAroundWhatTheyStand) {
+TEST(Sections, PageBordersKeepTheirSidesTheirPagesAndWhetherTheyEncloseTheFooter) {
   const Imported imported = Import(
       Body("<w:sectPr><w:pgBorders w:display='firstPage' w:offsetFrom='page'>"
            "<w:top w:val='single' w:sz='8' w:space='24' w:color='FF0000'/><w:left w:val='apples' w:sz='12'/>"

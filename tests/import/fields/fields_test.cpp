@@ -42,7 +42,7 @@ TEST(Fields, TheHostChoosesWhichTypesAreKept) {
   EXPECT_EQ(MarkedText(Import(Body(InParagraph(fields)), parameters).MainStory()), "a{b}cd\n");
 }
 
-TEST(Fields, InnerFieldsMergeIntoTheOuterAndStrayOrCrossingMarksLoseNoText) {
+TEST(Fields, NestedStrayAndCrossingMarksLeaveOneLevelOfFields) {
   const std::string end = FieldChar("end");
   const std::string link = "<w:hyperlink w:anchor='x'>";
   const std::pair<std::string, const char*> cases[] = {
