@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/export.h"
 #include "support/import.h"
 
 namespace nq::test {
@@ -25,6 +26,13 @@ TEST(Revisions, AnInsertionInsideADeletionIsBoth) {
     EXPECT_EQ(revision.author == 0, revision.kind == kDeletion);
     EXPECT_NE(revision.time, 0u);
   }
+}
+
+// Read as wall-clock time and written back as such; CTest runs this in a zone with an offset.
+TEST(Revisions, TheMomentOfAChangeSurvivesRoundTrips) {
+  const Exported once = RoundTrip(Body("<w:p>" + Tracked("ins", TextRun("a")) + "</w:p>"));
+  EXPECT_THAT(Values(once.Body(), "ins", "date"), testing::ElementsAre("2020-01-02T03:04:05Z"));
+  EXPECT_THAT(Values(RoundTrip(once).Body(), "ins", "date"), testing::ElementsAre("2020-01-02T03:04:05Z"));
 }
 
 TEST(Revisions, AnInnerDeletionDoesNotEndTheOuterMove) {
