@@ -129,6 +129,7 @@ ExportProtection SetupExportProtection(Flags<ProtectionFlag> flags, std::u16stri
 
   std::optional<CDocProtection> record =
       flags.Has(kPermissionString) ? ParsePermissionString(text) : ProtectionFromPassword(text);
+  // The host asked for a protected document: one written without the protection would pass for success.
   if (!record) ThrowError(ErrorCode::kFailure);
   ExportProtection protection{std::move(*record), flags & kAllRights};
   if (protection.record.hashBytes.empty()) return protection;
