@@ -138,7 +138,7 @@ TEST(Setup, TitleAndLocationComeFromTheDocumentUnlessTheHostGivesThem) {
   document.data.path = u"file:///C:/my%20docs/";
   const Exported stored = Export(document);
   EXPECT_THAT(Texts(stored.Root("docProps/core.xml"), "title"), ElementsAre("Stored"));
-  EXPECT_THAT(Texts(stored.Root("docProps/app.xml"), "HyperlinkBase"), ElementsAre(R"(C:\my docs\)"));
+  EXPECT_THAT(Texts(stored.Root("docProps/app.xml"), "HyperlinkBase"), ElementsAre("file:///C:/my%20docs/"));
 
   const CGlobalBlock title = CopyStringToGlobal(u"Given");
   QV_Parameters parameters = ExportParametersWith();

@@ -61,7 +61,6 @@ DocumentSetup ReadDocumentSetup(ByteView image, ExportParameters parameters) {
   if (!given.title && !data.title.empty()) given.title = data.title;
   setup.location =
       ParseUri(given.documentLocation.empty() ? data.path : given.documentLocation, UriForm::kFolder);
-  if (setup.location.IsUsable()) setup.documentFolder = ToHostPath(setup.location);
   return setup;
 }
 

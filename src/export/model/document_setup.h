@@ -35,8 +35,7 @@ struct DocumentSetup {
   ExportProtection protection;
   HostDocumentView document;
   PageGeometry page;
-  Uri location;                   // the document's folder, which may be unusable
-  std::u16string documentFolder;  // the same as the host spells it; empty when it is unusable
+  Uri location;  // the document's folder, which may be unusable
   uint32_t defaultTabStop = 1134;
 
   /// With the styles and their strings. An empty record stands in for one that is not valid.

@@ -84,12 +84,14 @@ void ExportCoreProperties(ExportPackage& target, const DocumentSetup& setup) {
 
 void ExportAppProperties(ExportPackage& target, const DocumentSetup& setup) {
   const std::u16string& application = setup.parameters.core.application;
-  if (application.empty() && setup.documentFolder.empty()) return;
+  const std::u16string_view hyperlinkBase =
+      setup.location.IsUsable() ? std::u16string_view(setup.location.text) : std::u16string_view();
+  if (application.empty() && hyperlinkBase.empty()) return;
 
   CDoxPackagePart& part = AddPackagePart(target, u"/docProps/app.xml", ContentType::kExtendedProperties).part;
   const xml::Node root = part.Root().Declare({Ns::vt});
   WritePropertyText(root, Ns::extendedProperties, El::Application, application);
-  WritePropertyText(root, Ns::extendedProperties, El::HyperlinkBase, setup.documentFolder);
+  WritePropertyText(root, Ns::extendedProperties, El::HyperlinkBase, hyperlinkBase);
   part.Finish();
 }
 
