@@ -65,6 +65,17 @@ void ChangeRunFonts(Target& target, const RunFontChanges& changes) {
   }
 }
 
+/// A paragraph or run falls back to the default hint; a style that names no hint leaves the one it inherits.
+template <class Target>
+void ReadFontHint(std::u16string_view text, Target& target) {
+  const std::optional<FontHint> hint = ParseName<FontHint>(text);
+  if constexpr (std::is_same_v<Target, CharFormat>) {
+    target.hint = hint.value_or(FontHint::default_);
+  } else {
+    AssignIfGiven(target.hint, hint);
+  }
+}
+
 template <class Target>
 void ReadRunFonts(const Element& element, Target& target, FontList& fonts) {
   RunFontChanges changes;
@@ -83,7 +94,7 @@ void ReadRunFonts(const Element& element, Target& target, FontList& fonts) {
       case At::eastAsiaTheme: change(FontSlot::kEastAsia).themeFont = ParseName<ThemeFontSlot>(text); break;
       case At::hAnsiTheme: change(FontSlot::kHAnsi).themeFont = ParseName<ThemeFontSlot>(text); break;
       case At::cstheme: change(FontSlot::kComplexScript).themeFont = ParseName<ThemeFontSlot>(text); break;
-      case At::hint: target.hint = ParseName<FontHint>(text).value_or(FontHint::default_); break;
+      case At::hint: ReadFontHint(text, target); break;
       default: break;
     }
   }

@@ -112,6 +112,16 @@ TEST(Styles, CharacterStyleCarriesOnlyWhatItSets) {
   EXPECT_EQ(std::tuple(styles[1].font.height, styles[1].font.FaceName()), std::tuple(-220, u"Body"));
 }
 
+TEST(Styles, FontHintThatIsNoNameLeavesTheInheritedOne) {
+  const std::string fonts = R"(<w:rFonts w:ascii="Ascii" w:hAnsi="High" w:eastAsia="East"/>)";
+  const std::string styles =
+      Style("character", "east", R"(<w:rPr><w:rFonts w:hint="eastAsia"/></w:rPr>)") +
+      Style("character", "odd", BasedOn("east") + R"(<w:rPr><w:rFonts w:hint="odd"/></w:rPr>)");
+  const Imported imported =
+      Import(Body("<w:p>" + TextRun("\u201C", fonts + "<w:rStyle w:val='odd'/>") + "</w:p>").Styles(styles));
+  EXPECT_EQ(imported.MainStory().FontOfText(u"\u201C").FaceName(), u"East");
+}
+
 TEST(Styles, DirectBorderReplacesAllSidesWhereAStyleAddsToItsBase) {
   const auto border = [](const std::string& side) {
     return "<w:pBdr><w:" + side + " w:val='single'/></w:pBdr>";
