@@ -11,10 +11,12 @@
 
 namespace nq {
 
-/// `target` is a member of a format, or the optional of the same name in a property list.
+/// `target` is a member of a format, or the optional of the same name in a property list. True when there was
+/// a value.
 template <class Target, class Value>
-void AssignIfGiven(Target& target, const std::optional<Value>& value) {
+bool AssignIfGiven(Target& target, const std::optional<Value>& value) {
   if (value) target = *value;
+  return value.has_value();
 }
 
 inline ThemeColor ParseThemeColorIndex(std::u16string_view text) {
@@ -25,10 +27,6 @@ inline ThemeColor ParseThemeColorIndex(std::u16string_view text) {
 inline std::optional<uint8_t> ParseShadeOrTint(std::u16string_view text) {
   const auto value = ParseHexValue(text, 2);
   return value ? std::optional(static_cast<uint8_t>(*value)) : std::nullopt;
-}
-
-inline bool HasAttributes(const Element& element) {
-  return element.Attributes() != element.Attributes().end();
 }
 
 /// An on/off attribute, which is on unless it says otherwise.

@@ -282,9 +282,7 @@ ParagraphPropertyList CollectParagraphProperties(const Element& pPr) {
       case El::jc: AssignIfGiven(list.justification, child.ReadValName<Jc>()); break;
       case El::pBdr: MergeBorderSet(list.borders, ReadParagraphBorders(child)); break;
       case El::cnfStyle: list.cnfStyle = ReadCnfStyle(child); break;
-      case El::shd:
-        if (HasAttributes(child)) list.shading = ReadShading(child);
-        break;
+      case El::shd: AssignIfGiven(list.shading, CollectShading(child)); break;
       default: ReadCommonParagraphProperty(child, list);
     }
   }

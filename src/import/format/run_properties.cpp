@@ -150,7 +150,11 @@ void ReadRunPropertyInto(const Element& child, Target& target, FontList& fonts) 
     case El::lang: ReadRunLanguages(child, target); break;
     case El::position: target.position = ParseSignedHpsMeasure(child.Val().value_or(u"")).value_or(0); break;
     case El::shd:
-      if (std::is_same_v<Target, CharFormat> || HasAttributes(child)) target.shading = ReadShading(child);
+      if constexpr (std::is_same_v<Target, CharFormat>) {
+        target.shading = ReadShading(child);
+      } else {
+        AssignIfGiven(target.shading, CollectShading(child));
+      }
       break;
     case El::u:
       if (child.Val())

@@ -33,26 +33,36 @@ std::optional<Color> ThemeColorOrRgb(const ThemeColorRef& reference, Color rgb, 
   return rgb == Color::kUnset ? std::nullopt : std::optional(rgb);
 }
 
+/// Whether the attribute is one of the shading's that could be read.
+bool ReadShadingAttribute(const Attribute& attribute, Shading& shading) {
+  const std::u16string_view text = attribute.value;
+  switch (attribute.WordName()) {
+    case At::val: shading.pattern = ParseName<ShadingPattern>(text); return true;
+    case At::color: return AssignIfGiven(shading.color, ParseHexColor(text));
+    case At::themeColor: shading.themeColor.color = ParseThemeColorIndex(text); return true;
+    case At::themeShade: shading.themeColor.shade = ParseShadeOrTint(text); return true;
+    case At::themeTint: shading.themeColor.tint = ParseShadeOrTint(text); return true;
+    case At::fill: return AssignIfGiven(shading.fill, ParseHexColor(text));
+    case At::themeFill: shading.themeFill.color = ParseThemeColorIndex(text); return true;
+    case At::themeFillShade: shading.themeFill.shade = ParseShadeOrTint(text); return true;
+    case At::themeFillTint: shading.themeFill.tint = ParseShadeOrTint(text); return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 Shading ReadShading(const Element& element) {
   Shading shading;
-  for (const Attribute& attribute : element.Attributes()) {
-    const std::u16string_view text = attribute.value;
-    switch (attribute.WordName()) {
-      case At::val: shading.pattern = ParseName<ShadingPattern>(text); break;
-      case At::color: AssignIfGiven(shading.color, ParseHexColor(text)); break;
-      case At::themeColor: shading.themeColor.color = ParseThemeColorIndex(text); break;
-      case At::themeShade: shading.themeColor.shade = ParseShadeOrTint(text); break;
-      case At::themeTint: shading.themeColor.tint = ParseShadeOrTint(text); break;
-      case At::fill: AssignIfGiven(shading.fill, ParseHexColor(text)); break;
-      case At::themeFill: shading.themeFill.color = ParseThemeColorIndex(text); break;
-      case At::themeFillShade: shading.themeFill.shade = ParseShadeOrTint(text); break;
-      case At::themeFillTint: shading.themeFill.tint = ParseShadeOrTint(text); break;
-      default: break;
-    }
-  }
+  for (const Attribute& attribute : element.Attributes()) ReadShadingAttribute(attribute, shading);
   return shading;
+}
+
+std::optional<Shading> CollectShading(const Element& element) {
+  Shading shading;
+  bool isGiven = false;
+  for (const Attribute& attribute : element.Attributes()) isGiven |= ReadShadingAttribute(attribute, shading);
+  return isGiven ? std::optional(shading) : std::nullopt;
 }
 
 Color ResolveShadingColor(const Shading& shading, Color fallback, const Theme& theme) {

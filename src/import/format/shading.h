@@ -23,6 +23,8 @@ struct Shading {
 
 /// Reads the attributes of `w:shd`.
 Shading ReadShading(const Element& element);
+/// As a style states it: nothing when none of the attributes could be read, so that the inherited one holds.
+std::optional<Shading> CollectShading(const Element& element);
 
 /// The fill with the pattern's share of the colour mixed in; `fallback` when the shading paints nothing.
 Color ResolveShadingColor(const Shading& shading, Color fallback, const Theme& theme);

@@ -122,6 +122,15 @@ TEST(Styles, FontHintThatIsNoNameLeavesTheInheritedOne) {
   EXPECT_EQ(imported.MainStory().FontOfText(u"\u201C").FaceName(), u"East");
 }
 
+TEST(Styles, ShadingOfNothingThatCanBeReadLeavesTheInheritedOne) {
+  const std::string filled = R"(<w:pPr><w:shd w:val="clear" w:fill="FF0000"/></w:pPr>)";
+  const std::string unreadable = R"(<w:pPr><w:shd w:fill="red"/></w:pPr>)";
+  const Imported imported = Import(Body(StyledParagraph("child", "a"))
+                                       .Styles(Style("paragraph", "base", filled) +
+                                               Style("paragraph", "child", BasedOn("base") + unreadable)));
+  EXPECT_EQ(imported.MainStory().FormatOfText(u"a").numbering.shadingColor, Rgb(0xFF, 0, 0));
+}
+
 TEST(Styles, DirectBorderReplacesAllSidesWhereAStyleAddsToItsBase) {
   const auto border = [](const std::string& side) {
     return "<w:pBdr><w:" + side + " w:val='single'/></w:pBdr>";
