@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "import/parts/document_settings.h"
 
@@ -105,9 +106,12 @@ class TabStopLayout {
 
   HostTabKind RightKind(int32_t position) {
     if (context_.inTable || context_.isStyle || hasMarginStop_) return HostTabKind::kRight;
+    // The margin is taken at the first right stop: pulling a later stop back to the line's end does not move
+    // it.
+    if (!margin_) margin_ = LineEnd();
     // No one position is the margin of columns that differ in width.
     const bool followsColumns = context_.unequalColumns && context_.hasTocStyle;
-    hasMarginStop_ = followsColumns || (LineEnd() > 0 && std::abs(position - LineEnd()) <= kMarginTolerance);
+    hasMarginStop_ = followsColumns || (*margin_ > 0 && std::abs(position - *margin_) <= kMarginTolerance);
     return hasMarginStop_ ? HostTabKind::kRightMargin : HostTabKind::kRight;
   }
 
@@ -136,6 +140,7 @@ class TabStopLayout {
   bool clampsToMargin_;
   bool hasMirroredStop_ = false;
   bool hasMarginStop_ = false;
+  std::optional<int64_t> margin_;  // where a right stop counts as one at the margin
   size_t count_ = 0;
 };
 

@@ -185,6 +185,20 @@ TEST(TabStops, HeadersPullOneStopBackToTheMarginOnlyOnce) {
               ElementsAre(Stop(kLeft, 9000), Stop(kLeft, 9359), Stop(kLeft, 10500)));
 }
 
+// The margin that a right stop is held against is taken at the first right stop, before a pull can move it.
+TEST(TabStops, TableOfContentsMeasuresTheMarginOnce) {
+  const std::string styles =
+      R"(<w:style w:type="paragraph" w:styleId="toc"><w:name w:val="toc 1"/></w:style>)";
+  const auto stops = [&](const std::string& tabs) {
+    const std::string paragraph =
+        TextParagraph("x", R"(<w:pStyle w:val="toc"/><w:ind w:right="500"/>)" + tabs);
+    return FirstStops(Import(Body(paragraph).Styles(styles)).MainStory().FormatOfText(u"x"));
+  };
+  EXPECT_THAT(stops(Tabs(Tab("right", 9500))), ElementsAre(Stop(kRightMargin, 0)));
+  EXPECT_THAT(stops(Tabs(Tab("right", 5000) + Tab("right", 9500))),
+              ElementsAre(Stop(kRight, 5000), Stop(kRight, 9359)));
+}
+
 TEST(TabStops, RightToLeftParagraphsMirrorTheirStops) {
   EXPECT_THAT(
       FirstStops(ImportParagraph(Tabs(Tab("end", 100) + Tab("start", 200) + Tab("end", 300)) + "<w:bidi/>"),
