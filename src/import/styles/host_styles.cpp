@@ -14,6 +14,8 @@ namespace {
 Flags<HostStyleAttribute> AttributesGivenBy(const RunPropertyList& list) {
   using enum HostStyleAttribute;
   Flags<HostStyleAttribute> given;
+  // The record's one face is the font of an ASCII letter. A style that names only another script's font would
+  // otherwise force the document's default face on its Latin text.
   given.Set(kFace, list.fonts[ToUnderlying(FontSlot::kAscii)].given);
   given.Set(kSize, list.size.has_value());
   given.Set(kWeight, list.flags.Mentions(CharFlag::kBold));

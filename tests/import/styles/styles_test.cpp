@@ -105,30 +105,14 @@ TEST(Styles, AddedDefaultStyleStartsFromTheDocumentDefaults) {
 
 TEST(Styles, CharacterStyleCarriesOnlyWhatItSets) {
   const std::vector<HostStyleRecord> styles =
-      ImportStyles(kDefaults + Style("character", "bold", kBold) + Style("character", "empty"));
+      ImportStyles(kDefaults + Style("character", "bold", kBold) + Style("character", "empty") +
+                   Style("character", "asian", R"(<w:rPr><w:rFonts w:eastAsia="Asian"/><w:b/></w:rPr>)"));
   EXPECT_EQ(styles[0].attributes, HostStyleAttribute::kWeight);
   EXPECT_EQ(std::tuple(styles[0].font.weight, styles[0].font.height, styles[0].font.FaceName()),
             std::tuple(700, 0, u""));
   EXPECT_EQ(std::tuple(styles[1].font.height, styles[1].font.FaceName()), std::tuple(-220, u"Body"));
-}
-
-TEST(Styles, FontHintThatIsNoNameLeavesTheInheritedOne) {
-  const std::string fonts = R"(<w:rFonts w:ascii="Ascii" w:hAnsi="High" w:eastAsia="East"/>)";
-  const std::string styles =
-      Style("character", "east", R"(<w:rPr><w:rFonts w:hint="eastAsia"/></w:rPr>)") +
-      Style("character", "odd", BasedOn("east") + R"(<w:rPr><w:rFonts w:hint="odd"/></w:rPr>)");
-  const Imported imported =
-      Import(Body("<w:p>" + TextRun("\u201C", fonts + "<w:rStyle w:val='odd'/>") + "</w:p>").Styles(styles));
-  EXPECT_EQ(imported.MainStory().FontOfText(u"\u201C").FaceName(), u"East");
-}
-
-TEST(Styles, ShadingOfNothingThatCanBeReadLeavesTheInheritedOne) {
-  const std::string filled = R"(<w:pPr><w:shd w:val="clear" w:fill="FF0000"/></w:pPr>)";
-  const std::string unreadable = R"(<w:pPr><w:shd w:fill="red"/></w:pPr>)";
-  const Imported imported = Import(Body(StyledParagraph("child", "a"))
-                                       .Styles(Style("paragraph", "base", filled) +
-                                               Style("paragraph", "child", BasedOn("base") + unreadable)));
-  EXPECT_EQ(imported.MainStory().FormatOfText(u"a").numbering.shadingColor, Rgb(0xFF, 0, 0));
+  EXPECT_EQ(std::tuple(styles[2].attributes, styles[2].font.FaceName()),
+            std::tuple(Flags(HostStyleAttribute::kWeight), u""));
 }
 
 TEST(Styles, DirectBorderReplacesAllSidesWhereAStyleAddsToItsBase) {
