@@ -126,6 +126,8 @@ class NumberNormaliser {
     const std::u16string_view text(characters.data(), characters.size());
     const size_t start = text.find_first_not_of(u" \t");
     if (start == std::u16string_view::npos) return;
+    // Only the number itself: the text after it is the reader's, whose commas and semicolons are no
+    // separators.
     std::u16string number(text.substr(start, LeadingNumberLength(text.substr(start), separators_)));
     NormalizeFormulaSeparators(number, separators_);
     std::ranges::copy(number, characters.subspan(start).begin());
