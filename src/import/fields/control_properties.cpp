@@ -15,6 +15,7 @@ std::optional<ControlType> ControlTypeOf(const Element& property) {
     case Code(Ns::w, El::comboBox): return ControlType::kComboBox;
     case Code(Ns::w14, El::checkbox): return ControlType::kCheckBox;
     case Code(Ns::w, El::date): return ControlType::kDate;
+    case Code(Ns::w, El::equation): return ControlType::kEquation;
     case Code(Ns::w, El::bibliography):
     case Code(Ns::w, El::citation):
     case Code(Ns::w, El::docPartList):

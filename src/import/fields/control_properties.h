@@ -14,7 +14,8 @@
 
 namespace nq {
 
-enum class ControlType : uint8_t { kText, kDropDownList, kComboBox, kCheckBox, kDate, kOther };
+// An equation may stand where a form control could, but the host has no control that shows one.
+enum class ControlType : uint8_t { kText, kDropDownList, kComboBox, kCheckBox, kDate, kEquation, kOther };
 
 struct ControlProperties {
   ControlType type = ControlType::kText;
@@ -23,9 +24,10 @@ struct ControlProperties {
   bool showsPlaceholder = false;
   bool isTableOfContents = false;
 
-  /// Whether the host has a form control that can stand for it.
+  /// Whether it takes the place of a form control, which its enclosing controls then give up.
   bool CanBeFormControl(ContentLevel level) const {
-    return type == ControlType::kText || (type != ControlType::kOther && level != ContentLevel::kRow);
+    if (type == ControlType::kText || type == ControlType::kEquation) return true;
+    return type != ControlType::kOther && level != ContentLevel::kRow;
   }
 };
 

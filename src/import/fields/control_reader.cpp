@@ -78,6 +78,7 @@ uint32_t ControlReader::BeginFormControl(const ControlProperties& properties) {
       // For the host a combo box is a list whose text may also be typed.
       flags.Set(HostFieldFlag::kReadOnly, properties.type == ControlType::kDropDownList);
       return controls.BeginDropDown(flags, ReadListItems(*properties.typeElement));
+    case ControlType::kEquation: return 0;  // only its content, inside no control
     default: return controls.BeginTextInput(flags);
   }
 }

@@ -55,6 +55,14 @@ TEST(ContentControls, AFormControlOpensTheControlsAroundIt) {
   EXPECT_EQ(ReadListEntries(story.records.at(1).payload), Tokens{u"v"});
 }
 
+TEST(ContentControls, AnEquationTakesThePlaceOfAFormControlWithoutBecomingOne) {
+  const std::string equation =
+      Control("<w:equation/>", InParagraph(Control("", TextRun("a")) + TextRun("b")));
+  EXPECT_EQ(MarkedBody(Control("<w:group/>", equation), kFormControlOptions), "ab\n");
+  EXPECT_EQ(MarkedBody(Control("<w:group/>", equation + TextParagraph("c")), kFormControlOptions), "ab\nc\n");
+  EXPECT_EQ(MarkedBody(equation, kUsualOptions), "{ab\n}");
+}
+
 TEST(ContentControls, AFormControlHasAResultButNotItsLastParagraphMark) {
   const std::string prompt = "<w:showingPlcHdr/>";
   const std::string row = "<w:tr>" + CellOf("") + CellOf("b") + "</w:tr>";
