@@ -9,6 +9,7 @@
 #include "package/deflate.h"
 #include "package/zip_format.h"
 #include "package/zip_package.h"
+#include "support/compound_files.h"
 #include "support/drawings.h"
 #include "support/export.h"
 #include "support/import.h"
@@ -173,12 +174,10 @@ std::vector<StorageItem> WrappedPackage() {
 TEST(HostileInput, CyclesInACompoundFileEndTheRead) {
   const Bytes sound = WriteCompoundFile(WrappedPackage());
   ASSERT_EQ(TryImport(sound).Text(), u"Hi\n");
-  ByteReader headerIn(sound);
-  const cfb::Header header = cfb::Header::Read(headerIn).value();
-  const auto sectorAt = [](uint32_t sector) { return cfb::Header::kSize + sector * cfb::kSmallSectorSize; };
-  const size_t directory = sectorAt(header.firstDirectorySector);
+  const cfb::Header header = HeaderOf(sound);
+  const size_t directory = SectorOffset(header.firstDirectorySector);
   const auto linkOf = [&](uint32_t sector) {
-    return sectorAt(header.fatSectors[0]) + sector * sizeof(uint32_t);
+    return SectorOffset(header.fatSectors[0]) + sector * sizeof(uint32_t);
   };
 
   const auto linked = [&](size_t link, uint32_t next) {
@@ -186,17 +185,8 @@ TEST(HostileInput, CyclesInACompoundFileEndTheRead) {
     ByteWriter(bytes).Patch(link, next);
     return bytes;
   };
-  const auto withRecord = [&](uint32_t entry, auto change) {
-    const size_t offset = directory + entry * cfb::DirectoryRecord::kSize;
-    ByteReader in = ByteReader(sound).At(offset);
-    cfb::DirectoryRecord record = cfb::DirectoryRecord::Read(in);
-    change(record);
-    Bytes changed;
-    ByteWriter out(changed);
-    record.Write(out);
-    Bytes bytes = sound;
-    std::ranges::copy(changed, &bytes[offset]);
-    return bytes;
+  const auto withRecord = [&](uint32_t entry, const std::function<void(cfb::DirectoryRecord&)>& change) {
+    return WithDirectoryRecord(sound, entry, change);
   };
   ByteReader packageIn = ByteReader(sound).At(directory + cfb::DirectoryRecord::kSize);
   const uint32_t start = cfb::DirectoryRecord::Read(packageIn).firstSector;

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "package/compound_file_format.h"
 #include "package/compound_file_writer.h"
+#include "support/compound_files.h"
 
 namespace nq {
 namespace {
@@ -17,12 +18,8 @@ StorageItem Stream(std::u16string name, size_t size, size_t parent = StorageEntr
   return item;
 }
 
-size_t SectorOffset(uint32_t sector) { return cfb::Header::kSize + sector * cfb::kSmallSectorSize; }
-
-cfb::Header HeaderOf(const Bytes& file) {
-  ByteReader in(file);
-  return cfb::Header::Read(in).value();
-}
+using test::HeaderOf;
+using test::SectorOffset;
 
 TEST(CompoundFile, StoragesAndStreamsOfEverySizeSurviveWriting) {
   std::vector<StorageItem> items(2);
@@ -63,17 +60,8 @@ TEST(CompoundFile, BrokenChainsFailOnlyTheirStream) {
 TEST(CompoundFile, TheDirectoryIsNotTakenAtItsWord) {
   const StorageItem stream = Stream(u"a", 5000);
   const Bytes sound = WriteCompoundFile(std::vector{StorageItem(), stream});
-  const auto withRecord = [&](auto change) {
-    Bytes bytes = sound;
-    const size_t offset = SectorOffset(HeaderOf(sound).firstDirectorySector) + cfb::DirectoryRecord::kSize;
-    ByteReader in = ByteReader(sound).At(offset);
-    cfb::DirectoryRecord record = cfb::DirectoryRecord::Read(in);
-    change(record);
-    Bytes changed;
-    ByteWriter out(changed);
-    record.Write(out);
-    std::ranges::copy(changed, &bytes[offset]);
-    return bytes;
+  const auto withRecord = [&](const std::function<void(cfb::DirectoryRecord&)>& change) {
+    return test::WithDirectoryRecord(sound, 1, change);
   };
   EXPECT_FALSE(CompoundFile::Open(withRecord([](auto& record) { record.left = 1; })));
   EXPECT_FALSE(CompoundFile::Open(withRecord([](auto& record) { record.right = 99; })));
