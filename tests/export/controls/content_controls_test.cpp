@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "hostdoc/fields/field_payloads.h"
 #include "support/export.h"
 
 namespace nq::test {
@@ -104,6 +105,44 @@ TEST(ContentControls, OneThatSpansHostBlocksStaysOne) {
   const Exported result = RoundTrip(Body(Tagged("long", paragraphs) + TextParagraph("after")));
   EXPECT_EQ(FindAll(result.Body(), "sdt").size(), 1u);
   EXPECT_EQ(FindAll(result.Body(), "sdt/sdtContent/p").size(), 60u);
+}
+
+TEST(ContentControls, OneThatTakesTheWholeStoryKeepsItAcrossHostBlocks) {
+  std::string paragraphs;
+  for (int i = 0; i < 25; ++i) paragraphs += TextParagraph(std::string(999, 'a'));
+  // The second host block begins with the table.
+  const std::string table =
+      "<w:tbl><w:tblGrid><w:gridCol w:w='2000'/></w:tblGrid>" + Row(Cell(TextParagraph("c"))) + "</w:tbl>";
+  const Exported once = RoundTrip(Body(Tagged("whole", paragraphs + table + TextParagraph("z"))));
+  const Exported twice = RoundTrip(once);
+  for (const Exported* result : {&once, &twice}) {
+    EXPECT_EQ(FindAll(result->Body(), "sdt").size(), 1u);
+    EXPECT_EQ(FindAll(result->Body(), "sdt/sdtContent/p").size(), 26u);
+    EXPECT_TRUE(Content(result->Body()).ends_with(" tbl(tr(tc(p(r(t'c'))))) p(r(t'z')))) p"));
+  }
+}
+
+/// A block control that takes all of the first of two host blocks and `inNext` of the second.
+Exported ExportControlAcrossBlocks(std::u16string_view next, std::u16string_view inNext) {
+  const std::vector<std::u16string> tokens{
+      u"SDTBLOCK",
+      u"<w:sdt xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'>"
+      u"<w:sdtPr><w:tag w:val='t'/></w:sdtPr></w:sdt>"};
+  HostDocument document(u"one\n");
+  document.Block().AddField(u"one\n", HostFieldKind::kStored, WriteFieldTokens(tokens));
+  document.AddBlock(next).AddField(inNext, HostFieldKind::kStored, WriteFieldTokens(tokens));
+  return Export(document);
+}
+
+TEST(ContentControls, OneThatGoesOnIntoTheNextHostBlockStaysOpenWhileItIsABlockThere) {
+  const std::tuple<std::u16string_view, std::u16string_view, std::string> cases[] = {
+      {u"two\nthree", u"two\nthree", "sdt(sdtContent(p(r(t'one')) p(r(t'two')) p(r(t'three'))))"},
+      {u"two\nthree", u"two\n", "sdt(sdtContent(p(r(t'one')) p(r(t'two')))) p(r(t'three'))"},
+      // Left with runs alone, it ends with the first block, and those runs get no control of their own.
+      {u"two three", u"two", "sdt(sdtContent(p(r(t'one')))) p(r(t'two') r(t' three'))"},
+  };
+  for (const auto& [next, inNext, written] : cases)
+    EXPECT_EQ(Content(ExportControlAcrossBlocks(next, inNext).Body()), written) << written;
 }
 
 TEST(FormControls, BecomeContentControlsAndNoFields) {
