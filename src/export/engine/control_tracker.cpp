@@ -14,7 +14,8 @@ bool IsTopLevelBlock(const ContentControl& control) {
 void ContentControlTracker::BeginBlock(StoryBlock& block) {
   block_ = &block;
   controls_ = context_.controls.FindContentControls(block);
-  // A control that began in the previous block is never opened a second time.
+  // A control that began in the previous block is never opened a second time: it would come out as two
+  // controls with one id.
   const bool continues = !controls_.empty() && controls_.front().span->continuesFromPreviousBlock;
   next_ = continues ? 1 : 0;
   if (continues && IsTopLevelBlock(controls_.front())) {
