@@ -71,6 +71,48 @@ TEST(Numbering, ANumberedLevelUnderABulletStaysNumbered) {
               testing::StartsWith("start[val=3] numFmt[val=decimal] suff[val=tab] lvlText[val=%2.]"));
 }
 
+TEST(Numbering, ANumberIsAsLargeAsTheTextAfterItAndABulletCanHaveASizeOfItsOwn) {
+  const struct {
+    Kind kind;
+    int16_t height;      // of the text's font
+    int16_t bulletSize;  // twips
+    std::string size;
+  } cases[] = {{Kind::kDecimal, -255, 0, "26"}, {Kind::kDecimal, -244, 0, "24"},
+               {Kind::kDecimal, -1, 0, "1"},    {Kind::kDecimal, 300, 0, "24"},
+               {Kind::kBullet, -300, 0, "30"},  {Kind::kBullet, -300, 185, "19"},
+               {Kind::kBullet, -300, 4, "1"}};
+  for (const auto& row : cases) {
+    HostDocument document = ListOf({{row.kind}});
+    document.Block().paraFormats.back().numbering.bulletSize = row.bulletSize;
+    document.Block().OwnFont(u"a").height = row.height;
+    EXPECT_THAT(Values(Numbering(Export(document)), "lvl/rPr/sz"), ElementsAre(row.size))
+        << row.height << " " << row.bulletSize;
+  }
+}
+
+TEST(Numbering, ABulletKeepsItsOwnFontAndASymbolFontsCharacterItsByte) {
+  const struct {
+    uint8_t symbolBullet;
+    std::u16string_view face;
+    char16_t bullet;
+    std::string text, font;
+  } cases[] = {{0, u"Wingdings", u'\u0178', "\uF09F", "Wingdings"},  // byte 0x9F of the Western code page
+               {0, u"Wingdings", 0xF0A7, "\uF0A7", "Wingdings"},
+               {0, u"Courier New", u'o', "o", "Courier New"},
+               {0, u"", u'o', "\uF0B7", "Symbol"},
+               {0xA7, u"", 0, "\uF0A7", "Symbol"}};
+  for (const auto& row : cases) {
+    HostDocument document = ListOf({{Kind::kBullet}});
+    HostParaNumbering& numbering = document.Block().paraFormats.back().numbering;
+    numbering.symbolBullet = row.symbolBullet;
+    numbering.bullet = row.bullet;
+    numbering.bulletFont = document.Block().strings.Add(row.face);
+    const Exported exported = Export(document);
+    EXPECT_EQ(Values(Numbering(exported), "lvlText").front(), row.text);
+    EXPECT_THAT(Values(Numbering(exported), "rFonts", "ascii"), ElementsAre(row.font)) << row.text;
+  }
+}
+
 TEST(Numbering, AMultiLevelNumberShowsTheLevelsAboveIt) {
   const Exported exported = Export(ListOf({{Kind::kDecimal, 3, HostNumberingFlag::kMultiLevel, u')'}}));
   EXPECT_EQ(Values(Numbering(exported), "lvlText").at(2), "%1.%2.%3)");
