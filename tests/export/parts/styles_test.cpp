@@ -74,6 +74,31 @@ TEST(Styles, ANumberedStyleHasAListThatNamesIt) {
   EXPECT_THAT(Values(exported.Root("word/numbering.xml"), "pStyle"), ElementsAre("Steps"));
 }
 
+TEST(Styles, OnlyAStyleOfTheSameTypeIsABaseAndNormalHasNone) {
+  HostDocument document(u"text");
+  document.AddStyle(u"[Normal]");
+  document.AddStyle(u"Body");
+  const uint16_t emphasis = document.AddStyle(u"Emphasis", HostStyleType::kCharacter);
+  document.AddStyle(u"Loud", HostStyleType::kCharacter);
+  document.AddStyle(u"Odd");
+  document.data.styles[0].basedOn = 2;
+  document.data.styles[3].basedOn = document.data.styles[4].basedOn = emphasis;
+  document.data.styles[2].font.italic = document.data.styles[4].font.italic = true;
+  const Exported exported = Export(document);
+  const xml::Node styles = exported.Root(kStylesPart);
+  EXPECT_THAT(Values(styles, "style/basedOn"), ElementsAre("Normal", "Emphasis"));
+  EXPECT_EQ(ValueOf(Find(styles, "style", 1), "styleId"), "Body");
+  EXPECT_EQ(Values(Find(styles, "style", 4), "rPr/i").size(), 1u);
+}
+
+TEST(Styles, TheDefaultsSayArialAtTwelvePointsWhateverTheHostsDefaultStyle) {
+  HostDocument document = WithStyles({u"[Normal]"});
+  document.data.styles[0].font.SetFaceName(u"Courier New");
+  document.data.styles[0].font.height = -400;
+  EXPECT_EQ(Outline(Find(Export(document).Root(kStylesPart), "docDefaults")),
+            "rPrDefault(rPr(rFonts[ascii=Arial] sz[val=24]))");
+}
+
 TEST(Styles, AStyleOfAnUnknownTypeFailsTheExport) {
   HostDocument document(u"text");
   document.AddStyle(u"Odd", HostStyleType{3});
