@@ -61,6 +61,9 @@ void WriteLevelRunProps(xml::Node rPr, const ListLevelDef& level, const ExportFo
   WriteShading(rPr, values.background);
 }
 
+// A list of bullets can hold numbered levels: those above a bullet that interrupts a numbered list, and one
+// that a numbered paragraph adds below a bullet. Such a level is written with its own start, number text and
+// looks, not as a bullet.
 void WriteNumberingLevel(xml::Node parent, const ListLevelDef& level, const ListDefinition& definition,
                          const ExportFontTable& fonts) {
   const xml::Node lvl = parent.AddWord(El::lvl).SetWord(At::ilvl, level.level);
