@@ -80,9 +80,9 @@ CTable CutOffRows(CTable& table, size_t firstRow) {
   rest.nested.assign(std::make_move_iterator(firstNested), std::make_move_iterator(table.nested.end()));
   table.nested.erase(firstNested, table.nested.end());
 
+  // The rows before the cut keep their start, and with it a table that they touch, which Word joins to them.
   rest.followsTable = true;
   rest.isFollowedByTable = std::exchange(table.isFollowedByTable, false);
-  table.followsTable = false;
   return rest;
 }
 

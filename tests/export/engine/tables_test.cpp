@@ -135,6 +135,18 @@ TEST(Tables, ASectionEndCutsATableAtTheNextRowThatIsNotMerged) {
   EXPECT_THAT(Values(exported.Body(), "pgSz", "w"), ElementsAre("10001", "10003"));
 }
 
+TEST(Tables, TheRowsBeforeACutStillSpellOutTheBordersToATableThatTheyTouch) {
+  HostDocument document(u"a\nb\nc\nd\ne\n");
+  document.Block().AddTable(1, {u"a\n"}, Boxed(15));
+  document.Block().AddTable(2, {u"b\n", u"c\n", u"d\n", u"e\n"});
+  document.AddSection(u"b\n");
+  document.AddSection();
+  const Exported exported = Export(document);
+  EXPECT_EQ(Content(Find(exported.Body(), "tbl", 1)), "tr(tc(p(r(t'b'))) tc(p(r(t'c'))))");
+  EXPECT_EQ(Content(Find(Find(exported.Body(), "tbl", 1), "tcBorders", 0)),
+            "top[nil] left[nil] bottom[nil] right[nil]");
+}
+
 TEST(Tables, ImpossibleTablesFailTheExport) {
   HostDocument crossing(u"a\nb\nc\n");
   crossing.Block().AddTable(2, {u"a\n", u"b\n"});
