@@ -14,7 +14,7 @@ std::vector<BlockParagraph> WrittenParagraphs(const HostBlockView& view) {
 }
 
 /// A section that ends inside a table takes the rest of it, and sections that lie wholly in that rest are
-/// gone.
+/// gone. One that goes on in the next block stays, since its text there still needs its pages and headers.
 std::vector<SectionEnd> MarkSectionsInTable(std::span<const SectionEnd> ends,
                                             std::span<const CTable> tables) {
   std::vector<SectionEnd> moved;

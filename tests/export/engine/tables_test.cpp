@@ -147,6 +147,18 @@ TEST(Tables, TheRowsBeforeACutStillSpellOutTheBordersToATableThatTheyTouch) {
             "top[nil] left[nil] bottom[nil] right[nil]");
 }
 
+TEST(Tables, ASectionThatATableSwallowsInOneBlockKeepsItsPagesWhenItGoesOnInTheNext) {
+  HostDocument document(u"a\nb\n");
+  document.Block().AddTable(2, {u"a\n", u"b\n"});
+  document.AddSection(u"a\n").pageWidth = 10001;
+  document.AddSection().pageWidth = 10002;
+  TestBlock& next = document.AddBlock(u"c\n");
+  next.sections.push_back({2, 1, next.Length() + 1});
+  const Exported exported = Export(document);
+  EXPECT_EQ(Content(exported.Body()), "tbl(tr(tc(p(r(t'a'))) tc(p(r(t'b'))))) p p(r(t'c')) p");
+  EXPECT_THAT(Values(exported.Body(), "pgSz", "w"), ElementsAre("10001", "10002"));
+}
+
 TEST(Tables, ImpossibleTablesFailTheExport) {
   HostDocument crossing(u"a\nb\nc\n");
   crossing.Block().AddTable(2, {u"a\n", u"b\n"});
