@@ -171,6 +171,14 @@ TEST(Tables, ImpossibleTablesFailTheExport) {
   cell.width = 900;
   EXPECT_EQ(ExportResult(misaligned), QV_FAILURE);
 
+  HostDocument empty(u"a\n");
+  empty.Block().tables.emplace_back();
+  EXPECT_EQ(ExportResult(empty), QV_FAILURE);
+
+  HostDocument unplaced(u"a\n");
+  unplaced.Block().AddTable(1, {u"a\n"}).cells[0].first = 0;
+  EXPECT_EQ(ExportResult(unplaced), QV_FAILURE);
+
   HostDocument deep(u"a\n");
   for (int level = 0; level < 1000; ++level) deep.Block().AddTable(1, {u"a\n"});
   EXPECT_EQ(ExportResult(deep), QV_FAILURE);
