@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/reversed.h"
+
 namespace nq {
 
 void TableList::Erase(const Erasure& erasure) {
@@ -20,6 +22,18 @@ void TableList::Erase(const Erasure& erasure) {
   }
   const auto isEmpty = [](const StoryTable& table) { return table.Text().IsEmpty(); };
   tables_.erase(std::remove_if(touched, tables_.end(), isEmpty), tables_.end());
+}
+
+bool TableList::HasCellEndIn(CharRange characters) const {
+  for (const StoryTable& table : Reversed(tables_)) {
+    // A nested table comes after the one that holds it, but its text lies within.
+    if (!table.nested && table.Text().last < characters.first) return false;
+    const auto endsIn = [&](const HostCellRecord& cell) {
+      return cell.last >= characters.first && cell.last <= characters.last;
+    };
+    if (std::ranges::any_of(table.cells, endsIn)) return true;
+  }
+  return false;
 }
 
 }  // namespace nq

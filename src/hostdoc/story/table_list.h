@@ -35,6 +35,8 @@ class TableList {
   void Add(StoryTable table) { tables_.push_back(std::move(table)); }
   /// A table that loses all its text is dropped.
   void Erase(const Erasure& erasure);
+  /// Costs nothing for the tables before the characters.
+  bool HasCellEndIn(CharRange characters) const;
 
  private:
   std::vector<StoryTable> tables_;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "hostdoc/story/erasure.h"
 #include "import/engine/content_reader.h"
 
 namespace nq {
@@ -28,6 +29,8 @@ class TableHandler {
 
   /// Whether the `w:p` with this ordinal is the last one of the current cell.
   virtual bool IsLastParagraphOfCell(uint32_t ordinal) const = 0;
+  /// Whether a cell of the story, finished or in an open table, ends among the characters.
+  virtual bool HasCellEndIn(CharRange characters) const = 0;
 };
 
 enum class FlushMode : uint8_t {

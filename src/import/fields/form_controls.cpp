@@ -26,6 +26,11 @@ bool IsPlaceholderResult(std::u16string_view text) {
   return text.find_first_not_of(kEnSpace) == std::u16string_view::npos;
 }
 
+bool BeginsSectionAfterFirst(std::span<const SectionRange> sections, CharRange range) {
+  const auto next = std::ranges::upper_bound(sections, range.first, {}, &SectionRange::first);
+  return next != sections.end() && next->first <= range.last;
+}
+
 }  // namespace
 
 uint32_t FormControls::Begin(HostFieldKind kind, Flags<HostFieldFlag> flags) {
@@ -141,18 +146,28 @@ void FormControls::KeepOnlyGlyph(CharRange result) {
 }
 
 void FormControls::SettleTextResult(uint32_t id, CharRange result, EmptyResult empty) {
-  CBlockBuilder& builder = writer_.Builder();
   const std::u16string_view text = TextOf(result);
-  uint16_t width = kDefaultFieldWidth;
-  if (text.front() == host_char::kEmptyFormField) {
+  if (empty == EmptyResult::kAnyText && CanClearPrompt(result)) {
+    ClearResult(id, result, kDefaultFieldWidth);
+  } else if (text.front() == host_char::kEmptyFormField) {
     // Only the first paragraph was empty after all.
-    if (text.size() > 1) return builder.EraseBlockRange({result.first, result.first});
+    if (text.size() > 1) writer_.Builder().EraseBlockRange({result.first, result.first});
   } else if (empty == EmptyResult::kEnSpaces && IsPlaceholderResult(text)) {
-    const int64_t em = std::abs(builder.Runs().FontOf(builder.Runs().RunAt(result.first)).height);
-    width = Saturate<uint16_t>(em * result.Length() / 2);
-  } else if (empty != EmptyResult::kAnyText || !std::all_of(text.begin(), text.end(), IsPlainCharacter)) {
-    return;
+    const RunList& runs = writer_.Builder().Runs();
+    const int64_t em = std::abs(runs.FontOf(runs.RunAt(result.first)).height);
+    ClearResult(id, result, Saturate<uint16_t>(em * result.Length() / 2));
   }
+}
+
+// A prompt is nobody's text, so its paragraphs and objects go with it. Cells and sections keep their bounds,
+// and the first character, which becomes the empty result, must be one that no record depends on.
+bool FormControls::CanClearPrompt(CharRange result) const {
+  return IsPlainCharacter(TextOf(result).front()) && !writer_.Tables().HasCellEndIn(result) &&
+         !BeginsSectionAfterFirst(writer_.Builder().Sections(), result);
+}
+
+void FormControls::ClearResult(uint32_t id, CharRange result, uint16_t width) {
+  CBlockBuilder& builder = writer_.Builder();
   builder.Characters(result).front() = host_char::kEmptyFormField;
   if (result.Length() > 1) builder.EraseBlockRange({result.first + 1, result.last});
   builder.Runs().SetFieldWidth(id, width);

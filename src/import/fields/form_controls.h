@@ -50,6 +50,8 @@ class FormControls {
   CharRange TakeResult(uint32_t id);
   void KeepOnlyGlyph(CharRange result);
   void SettleTextResult(uint32_t id, CharRange result, EmptyResult empty);
+  bool CanClearPrompt(CharRange result) const;
+  void ClearResult(uint32_t id, CharRange result, uint16_t width);
   std::u16string_view TextOf(CharRange range) const;
 
   StoryWriter& writer_;

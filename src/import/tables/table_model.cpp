@@ -38,6 +38,19 @@ void CTbl::AdjustForErase(const Erasure& erasure) {
   }
 }
 
+bool CTbl::HasCellEndIn(CharRange characters) const {
+  for (const TableRow& row : Reversed(rows)) {
+    for (const TableCell& cell : Reversed(row.cells)) {
+      if (cell.text.last < characters.first) return false;
+      if (cell.text.last <= characters.last) return true;
+      for (const CTbl& table : cell.nested) {
+        if (table.HasCellEndIn(characters)) return true;
+      }
+    }
+  }
+  return false;
+}
+
 void CopyCellSide(HostCellFormat& target, const HostCellFormat& source, CellSide side) {
   CopyOneSide(target.borderWidths, source.borderWidths, side);
   CopyOneSide(target.borderColors, source.borderColors, side);

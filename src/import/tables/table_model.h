@@ -68,6 +68,9 @@ struct CTbl {
 
   /// Costs nothing for the rows before the erased text.
   void AdjustForErase(const Erasure& erasure);
+  /// Whether one of its cells, or of the tables in them, ends among the characters. Costs nothing for the
+  /// rows before them.
+  bool HasCellEndIn(CharRange characters) const;
 
   /// Visits the tables that stand directly in this one's cells, with the cell that holds each.
   template <typename Visit>

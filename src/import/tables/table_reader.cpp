@@ -1,5 +1,6 @@
 #include "import/tables/table_reader.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/measures.h"
@@ -103,6 +104,13 @@ bool TableReader::ApplyParagraphDefaults() {
 
 bool TableReader::IsLastParagraphOfCell(uint32_t ordinal) const {
   return InTable() && Current().lastParagraphOfCell == ordinal;
+}
+
+bool TableReader::HasCellEndIn(CharRange characters) const {
+  const auto endsIn = [&](const std::unique_ptr<OpenTable>& table) {
+    return table->builder.Table().HasCellEndIn(characters);
+  };
+  return builder_.Tables().HasCellEndIn(characters) || std::ranges::any_of(open_, endsIn);
 }
 
 void TableReader::OnErase(const Erasure& erasure) {

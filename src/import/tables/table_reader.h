@@ -26,6 +26,7 @@ class TableReader final : public TableHandler, EraseListener, ColumnPermissionLi
   bool InTable() const override { return !open_.empty(); }
   bool ApplyParagraphDefaults() override;
   bool IsLastParagraphOfCell(uint32_t ordinal) const override;
+  bool HasCellEndIn(CharRange characters) const override;
 
  private:
   struct OpenTable;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "field_support.h"
+#include "support/drawings.h"
 
 namespace nq::test {
 namespace {
@@ -10,6 +11,10 @@ std::string Control(const std::string& properties, const std::string& content) {
 }
 
 std::string CellOf(const std::string& text) { return "<w:tc>" + TextParagraph(text) + "</w:tc>"; }
+
+std::string SectionEnd(const std::string& text) {
+  return "<w:p><w:pPr><w:sectPr/></w:pPr>" + TextRun(text) + "</w:p>";
+}
 
 std::string MarkedBody(const std::string& body, uint32_t options) {
   return MarkedText(Import(Body(body + "<w:p/>"), options).MainStory());
@@ -71,6 +76,10 @@ TEST(ContentControls, AFormControlHasAResultButNotItsLastParagraphMark) {
       {Control("", "<w:p/>"), "{\2}\n"},
       {Control("", "<w:p/>" + TextParagraph("b")), "{\nb}\n"},
       {Control(prompt, TextParagraph("Click here")), "{\2}\n"},
+      {Control(prompt, TextParagraph("Click") + TextParagraph("here")), "{\2}\n"},
+      {Control(prompt, "<w:p/>" + TextParagraph("Click")), "{\2}\n"},
+      {Control(prompt, "<w:tbl>" + row + "</w:tbl>" + TextParagraph("c")), "{\nb\nc}\n"},
+      {Control(prompt, SectionEnd("a") + TextParagraph("b")) + SectionEnd("c"), "{a\nb}\nc\n"},
       {"<w:tbl><w:tr>" + Control(prompt, CellOf("Click")) + CellOf("b") + "</w:tr></w:tbl>", "{\2}\nb\n"},
       {"<w:tbl>" + Control(prompt, row) + "</w:tbl>", "{\nb}\n"},
       {"<w:tbl>" + Control("<w:date/>", row) + "</w:tbl>", "{\nb\n}"},
@@ -80,6 +89,24 @@ TEST(ContentControls, AFormControlHasAResultButNotItsLastParagraphMark) {
   };
   for (const auto& [body, expected] : cases)
     EXPECT_EQ(MarkedBody(body, kFormControlOptions), expected) << body;
+}
+
+TEST(ContentControls, APromptOfSeveralParagraphsGoesWithItsPictureAndLeavesItsCellWhole) {
+  const std::string prompt = Control(
+      "<w:showingPlcHdr/>", TextParagraph("Click") + InParagraph(InlineRun(Picture()) + TextRun("here")));
+  const std::string row = "<w:tr><w:tc>" + prompt + "</w:tc>" + CellOf("b") + "</w:tr>";
+  const Imported imported = Import(
+      Body("<w:tbl>" + row + "</w:tbl><w:p/>").Image("img", "png", AsBytes(kPngBytes)), kFormControlOptions);
+  const ImportedBlock story = imported.MainStory();
+  EXPECT_EQ(MarkedText(story), "{\2}\nb\n");
+  ASSERT_EQ(story.tables.size(), 1u);
+  std::vector<std::pair<uint32_t, uint32_t>> cells;
+  for (const HostCellRecord& cell : story.tables[0].cells) cells.emplace_back(cell.first, cell.last);
+  EXPECT_THAT(cells, testing::ElementsAre(std::pair{1u, 2u}, std::pair{3u, 4u}));
+  std::vector<uint32_t> paragraphEnds;
+  for (const BlockParagraph& paragraph : story.paragraphs) paragraphEnds.push_back(paragraph.last);
+  EXPECT_THAT(paragraphEnds, testing::ElementsAre(2u, 4u, 5u));
+  EXPECT_THAT(story.objects, testing::IsEmpty());
 }
 
 TEST(ContentControls, AStoredOneGivesWayToAPageNumber) {
