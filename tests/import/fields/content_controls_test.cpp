@@ -82,6 +82,9 @@ TEST(ContentControls, AFormControlHasAResultButNotItsLastParagraphMark) {
       {Control(prompt, SectionEnd("a") + TextParagraph("b")) + SectionEnd("c"), "{a\nb}\nc\n"},
       {"<w:tbl><w:tr>" + Control(prompt, CellOf("Click")) + CellOf("b") + "</w:tr></w:tbl>", "{\2}\nb\n"},
       {"<w:tbl>" + Control(prompt, row) + "</w:tbl>", "{\nb}\n"},
+      {"<w:tbl><w:tr><w:tc>" + Control(prompt, TextParagraph("a") + "<w:tbl>" + row + "</w:tbl>") +
+           TextParagraph("c") + "</w:tc></w:tr></w:tbl>",
+       "{a\n\nb}\nc\n"},
       {"<w:tbl>" + Control("<w:date/>", row) + "</w:tbl>", "{\nb\n}"},
       {Control("<w14:checkbox/>", TextParagraph("xy")), "{\u2610}y\n"},
       {Control("<w14:checkbox><w14:checkedState w14:val='0000'/></w14:checkbox>", TextParagraph("\u2612")),
