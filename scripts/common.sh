@@ -18,6 +18,13 @@ export WINEPREFIX=$root/build/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,msht
 
 say() { echo "== $*" >&2; }
 
+# A script that takes -h or --help as its first argument shows the comment at its head, which says what it does.
+offer_help() {
+  [[ ${1-} == -h || ${1-} == --help ]] || return 0
+  sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"
+  exit 0
+}
+
 # Runs a command and shows what it printed only when it fails.
 quietly() {
   local output
