@@ -5,8 +5,10 @@ target_include_directories(qv_settings INTERFACE ${PROJECT_SOURCE_DIR}/src ${PRO
 target_compile_options(qv_settings INTERFACE
   -Wall -Wextra -Wshadow -Wimplicit-fallthrough -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # False alarms: the first about std::optional, the second about source files compiled as one unit.
-  target_compile_options(qv_settings INTERFACE -Wno-maybe-uninitialized $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+  # False alarms: the first about std::optional, the second about source files compiled as one unit, the third
+  # about assigning to a string, which the optimiser takes for an overlapping copy when files are compiled apart.
+  target_compile_options(qv_settings INTERFACE -Wno-maybe-uninitialized -Wno-restrict
+    $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
 endif()
 
 function(qv_add_layer folder)
