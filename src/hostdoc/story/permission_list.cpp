@@ -40,8 +40,9 @@ std::vector<HostRangeRecord> PermissionList::Settle(CStringPool& names) const {
     if (end > start)
       records.push_back({start, end, HostRangeKind::kPermission, names.Add(permission.editor)});
   }
-  std::ranges::sort(records, {}, [&names](const HostRangeRecord& record) {
-    return std::tuple(record.start, record.end, names.Get(record.name));
+  const std::vector<uint32_t> ranks = names.GetSortRanks();
+  std::ranges::sort(records, {}, [&ranks](const HostRangeRecord& record) {
+    return std::tuple(record.start, record.end, ranks[record.name]);
   });
   records.erase(std::unique(records.begin(), records.end()), records.end());
   return records;
