@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/numbers.h"
+#include "import/engine/content_reader.h"
 #include "import/engine/story_writer.h"
 #include "import/format/run_properties.h"
 #include "import/sax/element.h"
@@ -39,7 +40,19 @@ void ReadSymbol(const Element& symbol, StoryWriter& writer) {
   writer.InsertSymbol(MakeSymbolRun(character, font, 0, writer.CurrentFormats().run, fonts));
 }
 
-void ReadRunContent(const Element& child, StoryWriter& writer, DrawingHandler& drawings) {
+/// The base text of a ruby is run content of the paragraph. The reading above it is left out: the host has no
+/// place for it.
+void ReadRuby(const Element& ruby, StoryWriter& writer, ContentReader& content) {
+  const std::optional<Element> base = ruby.WordChild(El::rubyBase);
+  if (!base) return;
+  const CharFormat enclosing = writer.CurrentFormats().run;
+  content.ReadChildren(*base, ContentLevel::kRun);
+  writer.CurrentFormats().run = enclosing;
+  writer.SelectFont();
+}
+
+void ReadRunContent(const Element& child, StoryWriter& writer, DrawingHandler& drawings,
+                    ContentReader& content) {
   switch (child.WordName()) {
     case El::rPr:
       ReadRunProperties(child, writer.CurrentFormats().run, writer.Document());
@@ -66,18 +79,20 @@ void ReadRunContent(const Element& child, StoryWriter& writer, DrawingHandler& d
     case El::object:
       if (writer.CanInsertText()) drawings.ReadObject(child);
       break;
+    case El::ruby: ReadRuby(child, writer, content); break;
     default: break;
   }
 }
 
 }  // namespace
 
-void ReadRun(const Element& run, const CharFormat& base, StoryWriter& writer, DrawingHandler& drawings) {
+void ReadRun(const Element& run, const CharFormat& base, StoryWriter& writer, DrawingHandler& drawings,
+             ContentReader& content) {
   writer.CurrentFormats().run = base;
   const ElementChildren children = run.Children();
   // Without properties of its own, a tab or a break would keep the font of the run before.
   if (children.empty() || !(*children.begin()).Is(Ns::w, El::rPr)) writer.SelectFont();
-  for (const Element& child : children) ReadRunContent(child, writer, drawings);
+  for (const Element& child : children) ReadRunContent(child, writer, drawings, content);
 }
 
 void ReadRunProperties(const Element& properties, CharFormat& format, DocumentContext& document) {

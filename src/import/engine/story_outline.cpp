@@ -26,6 +26,11 @@ bool RunHasText(const Element& run) {
       case El::t:
         if (!child.Text().empty()) return true;
         break;
+      case El::ruby:
+        if (const std::optional<Element> base = child.WordChild(El::rubyBase)) {
+          if (ParagraphHasText(*base)) return true;
+        }
+        break;
       default: break;
     }
   }

@@ -122,7 +122,7 @@ void StoryReader::ReadParagraphContent(const Element& child) {
 
 void StoryReader::ReadRunLevelContent(const Element& child) {
   switch (child.WordName()) {
-    case El::r: ReadRun(child, paragraphs_.BaseRunFormat(), writer_, *handlers_.drawings); break;
+    case El::r: ReadRun(child, paragraphs_.BaseRunFormat(), writer_, *handlers_.drawings, *this); break;
     case El::bdo: ReadBidiContent(child, kBidiOverride); break;
     case El::dir: ReadBidiContent(child, kBidiEmbedding); break;
     case El::customXml:

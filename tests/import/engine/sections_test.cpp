@@ -99,13 +99,16 @@ TEST(Sections, ABareBreakLeavesAMarkOnlyInASectionThatWouldBeEmpty) {
 
 TEST(Sections, OnlyABreakWithTextIsAListItem) {
   const std::string item = "<w:numPr><w:numId w:val='1'/></w:numPr><w:sectPr/>";
+  const std::string ruby = "<w:p><w:pPr>" + item + "</w:pPr><w:r><w:ruby><w:rt>" + TextRun("a") +
+                           "</w:rt><w:rubyBase>" + TextRun("b") + "</w:rubyBase></w:ruby></w:r></w:p>";
   const Imported imported = Import(
-      Body(TextParagraph("a", item) + TextParagraph("", item) + "<w:p/><w:sectPr/>")
+      Body(TextParagraph("a", item) + TextParagraph("", item) + ruby + "<w:p/><w:sectPr/>")
           .Numbering("<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'><w:lvlText w:val='%1.'/></w:lvl>"
                      "</w:abstractNum><w:num w:numId='1'><w:abstractNumId w:val='0'/></w:num>"));
   const ImportedBlock story = imported.MainStory();
   EXPECT_TRUE(story.FormatOf(story.paragraphs.at(0)).numbering.IsListItem());
   EXPECT_FALSE(story.FormatOf(story.paragraphs.at(1)).numbering.IsListItem());
+  EXPECT_TRUE(story.FormatOf(story.ParagraphOf(u"b")).numbering.IsListItem());
 }
 
 TEST(Sections, ABreakInACellIsNone) {

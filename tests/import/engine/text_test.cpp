@@ -60,6 +60,19 @@ TEST(Text, ASymbolHasItsOwnFontAndLeavesTheRunItsOwn) {
   EXPECT_EQ(imported.MainStory().FontOfText(u"\t").FaceName(), u"Arial");
 }
 
+TEST(Text, ARubyKeepsItsBaseTextAndTheRunAroundItsFormat) {
+  const Imported imported =
+      Import(Body("<w:p><w:r><w:rPr><w:i/></w:rPr><w:ruby><w:rubyPr><w:hps w:val='10'/></w:rubyPr>"
+                  "<w:rt><w:r><w:t>&#x3068;&#x3046;&#x304D;&#x3087;&#x3046;</w:t></w:r></w:rt>"
+                  "<w:rubyBase><w:r><w:rPr><w:b/></w:rPr><w:t>&#x6771;&#x4EAC;</w:t></w:r></w:rubyBase>"
+                  "</w:ruby><w:t>!</w:t></w:r></w:p>"));
+  const ImportedBlock story = imported.MainStory();
+  EXPECT_EQ(story.Text(), u"\u6771\u4EAC!\n");
+  EXPECT_EQ(story.FontOfText(u"\u6771").weight, HostFontRecord::kBoldWeight);
+  EXPECT_EQ(story.FontOfText(u"!").weight, HostFontRecord::kNormalWeight);
+  EXPECT_TRUE(story.FontOfText(u"!").italic);
+}
+
 TEST(Text, ATabDoesNotKeepTheFontOfTheRunBefore) {
   const Imported imported =
       Import(Body("<w:p>" + TextRun("a", "<w:rFonts w:ascii='Arial'/>") + "<w:r><w:tab/></w:r></w:p>"));
