@@ -154,10 +154,9 @@ bool ParagraphReader::NeedsMarkBeforeSectionEnd() const {
 }
 
 /// The final NUL of a story is a paragraph to the host. In the main story it only ever stands for an empty
-/// one.
+/// one, and never for one that ends a section: the NUL belongs to the last section.
 bool ParagraphReader::CanShareStoryEnd(const Element& paragraph) const {
-  if (paragraph != finalParagraph_ || open_.markIsRevised) return false;
-  if (open_.endsSection) return writer_.Builder().Length() == 0;
+  if (paragraph != finalParagraph_ || open_.markIsRevised || open_.endsSection) return false;
   return writer_.Place().kind != StoryKind::kMain || writer_.IsParagraphEmpty();
 }
 

@@ -38,7 +38,7 @@ TEST(Paragraphs, TheFinalNulIsAListItemOnlyWhereItStandsForAnEmptyLastOne) {
 }
 
 TEST(Paragraphs, AnEmptyBodyIsOneEmptyParagraph) {
-  for (const char* body : {"", "<w:p/>", "<w:p><w:pPr><w:sectPr/></w:pPr></w:p><w:sectPr/>"}) {
+  for (const char* body : {"", "<w:p/>", "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>"}) {
     const Imported imported = Import(Body(body));
     EXPECT_EQ(imported.Text(), u"") << body;
     EXPECT_EQ(imported.MainStory().paragraphs.size(), 1u) << body;

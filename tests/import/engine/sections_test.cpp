@@ -97,6 +97,22 @@ TEST(Sections, ABareBreakLeavesAMarkOnlyInASectionThatWouldBeEmpty) {
               ElementsAre(SectionRange{1, 1, 2}, SectionRange{2, 3, 3}, SectionRange{3, 4, 6}));
 }
 
+TEST(Sections, ABreakInTheLastParagraphLeavesTheStorysEndToTheLastSection) {
+  const std::string landscape = "<w:sectPr><w:pgSz w:w='15840' w:h='12240' w:orient='landscape'/></w:sectPr>";
+  const std::string hidden = TextRun("h", "<w:vanish/>");
+  const std::string cases[] = {
+      TextParagraph("", "<w:sectPr/>"),
+      "<w:p>" + hidden + "</w:p>" + TextParagraph("", "<w:sectPr/>"),
+      "<w:p><w:pPr><w:sectPr/></w:pPr>" + hidden + "</w:p>",
+  };
+  for (const std::string& paragraphs : cases) {
+    const Imported imported = Import(Body(paragraphs + landscape));
+    EXPECT_EQ(imported.Text(), u"\n") << paragraphs;
+    EXPECT_THAT(imported.MainStory().sections, ElementsAre(SectionRange{1, 1, 1}, SectionRange{2, 2, 2}));
+    EXPECT_EQ(imported.sections.at(1).pageWidth, 15840u);
+  }
+}
+
 TEST(Sections, OnlyABreakWithTextIsAListItem) {
   const std::string item = "<w:numPr><w:numId w:val='1'/></w:numPr><w:sectPr/>";
   const std::string ruby = "<w:p><w:pPr>" + item + "</w:pPr><w:r><w:ruby><w:rt>" + TextRun("a") +
