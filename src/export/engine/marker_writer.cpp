@@ -25,6 +25,14 @@ void RangeMarkerCursor::WriteBlockMarkersUpTo(uint32_t position) {
   }
 }
 
+void RangeMarkerCursor::WriteFieldCharactersUpTo(uint32_t position, xml::Node paragraph) {
+  if (!IsDue(position) || NextPhase() != MarkerPhase::kAmongRuns) return;
+  const xml::Node container = runs_.RunContainer();
+  runs_.SetRunContainer(paragraph);
+  while (IsDue(position) && NextPhase() == MarkerPhase::kAmongRuns) WriteRangeMarker(paragraph);
+  runs_.SetRunContainer(container);
+}
+
 void RangeMarkerCursor::WriteRemainingMarkers() {
   while (!pending_.empty()) WriteRangeMarker(containers_.Current());
 }

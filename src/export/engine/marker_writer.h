@@ -28,6 +28,8 @@ class RangeMarkerCursor {
   void WriteMarkersUpTo(uint32_t position);
   /// Between paragraphs or between rows.
   void WriteBlockMarkersUpTo(uint32_t position);
+  /// Into a paragraph of its own, such as a section break, that stands where a field ends or begins.
+  void WriteFieldCharactersUpTo(uint32_t position, xml::Node paragraph);
   /// So that every start has its end. Field characters go into the last paragraph.
   void WriteRemainingMarkers();
 

@@ -86,11 +86,15 @@ class BlockWriter {
     for (; !sectionEnds_.empty() && sectionEnds_.front().last <= last;
          sectionEnds_ = sectionEnds_.subspan(1)) {
       const size_t section = sectionEnds_.front().section;
-      const xml::Node pPr = out_.containers.Story().AddWord(El::p).AddWord(El::pPr);
+      // Inside an open control, so that the text after the break stays after it.
+      const xml::Node paragraph = out_.containers.Current().AddWord(El::p);
+      const xml::Node pPr = paragraph.AddWord(El::pPr);
       if (out_.containers.CurrentKind() == Container::kStory) {
         out_.paragraphs.WriteSectionBreakProps(pPr, TextWidth());
       }
       WriteSectionProperties(pPr, out_.story.sections->list[section], out_.story.headerRelations[section]);
+      // A table of contents that ends with its section ends before the break, and its wrapper with it.
+      out_.markers.WriteFieldCharactersUpTo(text_.StoryPosition(), paragraph);
     }
   }
 

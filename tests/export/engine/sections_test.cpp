@@ -81,6 +81,28 @@ TEST(Sections, ASectionMayEndWithItsBlock) {
   EXPECT_EQ(FindAll(Export(document).Body(), "sectPr").size(), 2u);
 }
 
+TEST(Sections, ABreakInsideAControlOrATableOfContentsStaysWhereItStands) {
+  const auto fieldCharacter = [](const std::string& type) {
+    return "<w:r><w:fldChar w:fldCharType='" + type + "'/></w:r>";
+  };
+  const std::string toc = "<w:p>" + fieldCharacter("begin") +
+                          "<w:r><w:instrText>TOC \\o</w:instrText></w:r>" + fieldCharacter("separate") +
+                          TextRun("a") + "</w:p><w:p><w:pPr><w:sectPr/></w:pPr>" + fieldCharacter("end") +
+                          "</w:p>";
+  const std::pair<std::string, std::string> cases[] = {
+      {"<w:sdt><w:sdtPr><w:tag w:val='t'/></w:sdtPr><w:sdtContent>" + TextParagraph("a", "<w:sectPr/>") +
+           TextParagraph("b") + "</w:sdtContent></w:sdt>",
+       "sdt(sdtContent(p(r(t'a')) p p(r(t'b'))))"},
+      {toc,
+       R"(sdt(sdtContent(p(r(fldChar[begin]) r(instrText' TOC \o "1-9" \z \u ') r(fldChar[separate]) r(t'a')) )"
+       "p(r(fldChar[end]))))"},
+  };
+  for (const auto& [body, written] : cases) {
+    const Exported exported = RoundTrip(Body(body + TextParagraph("c") + "<w:sectPr/>"));
+    EXPECT_EQ(Content(exported.Body()), written + " p(r(t'c')) p") << body;
+  }
+}
+
 TEST(Sections, BlocksWithoutRangesHaveNoSectionPropertiesButCannotFollowOthers) {
   HostDocument document(u"a\n");
   document.AddBlock(u"b");
