@@ -120,8 +120,11 @@ TEST(Setup, ParametersOverrideTheDocumentAndDefaultsFillTheRest) {
   document.data.margins = {-1, 5000, 700, 4000};
   document.data.background = Color::kWhite;
   const Exported plain = Export(document);
-  EXPECT_EQ(Content(Find(plain.Body(), "sectPr")), "pgSz[12240 9000] pgMar[0 700 0 1800 567 567 0]");
-  EXPECT_THAT(FindAll(plain.Root("word/document.xml"), "background"), testing::IsEmpty());
+  const Exported withoutParameters = TryExport(document.Save(), nullptr);
+  for (const Exported* exported : {&plain, &withoutParameters}) {
+    EXPECT_EQ(Content(Find(exported->Body(), "sectPr")), "pgSz[12240 9000] pgMar[0 700 0 1800 567 567 0]");
+    EXPECT_THAT(Values(exported->Root("word/document.xml"), "background", "color"), ElementsAre("FFFFFF"));
+  }
 
   QV_Parameters parameters = ExportParametersWith();
   parameters.pageHeight = 20000;

@@ -47,9 +47,9 @@ xml::Node Exported::Root(const std::string& part) const {
   return trees_.at(part).Root();
 }
 
-Exported TryExport(ByteView image, const QV_Parameters& parameters) {
+Exported TryExport(ByteView image, const QV_Parameters* parameters) {
   QV_Block handle = nullptr;
-  const uint16_t result = QV_Export(CGlobalBlock(image).Handle(), QV_NO_FILE, &handle, &parameters, nullptr);
+  const uint16_t result = QV_Export(CGlobalBlock(image).Handle(), QV_NO_FILE, &handle, parameters, nullptr);
   const CGlobalBlock owner(handle);
   Exported exported(ToBytes(LockedBlock(handle).View()));
   exported.result = result;

@@ -35,8 +35,11 @@ class Exported {
   mutable std::map<std::string, CDoxDomTree> trees_;
 };
 
-/// Gives a failure back in `result`.
-Exported TryExport(ByteView image, const QV_Parameters& parameters = ExportParametersWith());
+/// Gives a failure back in `result`. A null `parameters` is a host that gives no parameter block.
+Exported TryExport(ByteView image, const QV_Parameters* parameters);
+inline Exported TryExport(ByteView image, const QV_Parameters& parameters = ExportParametersWith()) {
+  return TryExport(image, &parameters);
+}
 inline uint16_t ExportResult(const HostDocument& document) { return TryExport(document.Save()).result; }
 
 // These throw for a failure.

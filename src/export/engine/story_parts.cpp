@@ -48,8 +48,8 @@ void WriteDocumentPart(CDoxPackagePart& mainPart, const ExportSections& sections
                        ExportContext& context) {
   const DocumentSetup& setup = context.setup;
   const xml::Node root = AddNamespaceDeclarations(mainPart.Root());
-  if (setup.parameters.background != Color::kNoBackground) {
-    root.AddWord(El::background).SetWord(At::color, FormatColorHex(setup.parameters.background));
+  if (setup.background != Color::kNoBackground) {
+    root.AddWord(El::background).SetWord(At::color, FormatColorHex(setup.background));
   }
 
   const xml::Node body = root.AddWord(El::body);

@@ -58,6 +58,7 @@ DocumentSetup ReadDocumentSetup(ByteView image, ExportParameters parameters) {
   setup.page = setup.page.With(data.pageWidth, data.pageHeight, data.margins)
                    .With(given.pageWidth, given.pageHeight, given.margins)
                    .Fitted();
+  setup.background = given.background.value_or(PageBackground(data.background));
   if (!given.title && !data.title.empty()) given.title = data.title;
   setup.location =
       ParseUri(given.documentLocation.empty() ? data.path : given.documentLocation, UriForm::kFolder);

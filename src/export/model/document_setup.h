@@ -34,7 +34,8 @@ struct DocumentSetup {
   ExportProtection protection;
   HostDocumentView document;
   PageGeometry page;
-  Uri location;  // the document's folder, which may be unusable
+  Color background = Color::kNoBackground;  // or a plain colour
+  Uri location;                             // the document's folder, which may be unusable
   uint32_t defaultTabStop = 1134;
 
   /// With the styles and their strings. An empty record stands in for one that is not valid.

@@ -47,7 +47,7 @@ class ObjectWriter::Cursor final : public StoryObjects {
 };
 
 ObjectWriter::ObjectWriter(const DocumentSetup& setup, const ExportSections& sections, CDoxPackage& package)
-    : pageColor_(setup.parameters.background),
+    : pageColor_(setup.background),
       objects_(WriteAllObjectParts(setup, sections, package, names_)),
       zOrder_(ZOrder::OrderDrawingObjects(objects_)) {}
 

@@ -88,7 +88,7 @@ void ExportSettings(ExportPackage& target, const DocumentSetup& setup, const Sto
       part.Root().Declare({Ns::mc, Ns::qv24, Ns::qv25}).Set(Ns::mc, At::Ignorable, u"qv24 qv25");
   const bool isProtected = setup.protection.enforce || setup.protection.protectNone;
 
-  if (setup.parameters.background != Color::kNoBackground) settings.AddWord(El::displayBackgroundShape);
+  if (setup.background != Color::kNoBackground) settings.AddWord(El::displayBackgroundShape);
   if (stories.bordersDoNotSurroundHeader) settings.AddWord(El::bordersDoNotSurroundHeader);
   if (stories.bordersDoNotSurroundFooter) settings.AddWord(El::bordersDoNotSurroundFooter);
   if (isProtected) {

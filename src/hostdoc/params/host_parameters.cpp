@@ -30,16 +30,6 @@ std::optional<std::vector<std::u16string>> ReadFieldNames(const char16_t* list) 
   return names;
 }
 
-Color PageBackground(Color given) {
-  switch (given) {
-    case Color::kAutoText: return WindowColor();
-    case Color::kAutoBackground:
-    case Color::kNoBackground:
-    case Color::kUnset: return Color::kNoBackground;
-    default: return RgbOf(given);
-  }
-}
-
 void ReadHostDocumentProperties(const QV_Parameters& block, ExportParameters& parameters) {
   if (parameters.options.Has(HostOption::kExchangeTitle)) {
     const LockedBlock title(block.title);
@@ -116,6 +106,16 @@ void WriteBackImportParameters(QV_Parameters* block, const CDocData& docData, Im
   HandOverHostBlocks(*block, docData.title, std::move(properties));
 }
 
+Color PageBackground(Color given) {
+  switch (given) {
+    case Color::kAutoText: return WindowColor();
+    case Color::kAutoBackground:
+    case Color::kNoBackground:
+    case Color::kUnset: return Color::kNoBackground;
+    default: return RgbOf(given);
+  }
+}
+
 ExportParameters ReadExportParameters(const QV_Parameters* block) {
   ExportParameters parameters;
   if (!block) return parameters;
@@ -124,7 +124,9 @@ ExportParameters ReadExportParameters(const QV_Parameters* block) {
   parameters.pageHeight = block->pageHeight;
   parameters.margins = {static_cast<int16_t>(block->leftMargin), static_cast<int16_t>(block->topMargin),
                         static_cast<int16_t>(block->rightMargin), static_cast<int16_t>(block->bottomMargin)};
-  parameters.background = PageBackground(Color{block->background});
+  if (const Color background{block->background}; background != Color::kNoBackground) {
+    parameters.background = PageBackground(background);
+  }
   parameters.protectionFlags = block->protectionFlags;
   parameters.password = CallerTextOrEmpty(block->password);
   ReadHostDocumentProperties(*block, parameters);

@@ -70,7 +70,7 @@ struct ExportParameters : HostSettings {
   uint32_t pageWidth = 0;  // a size of 0 or a negative margin: the document's value holds
   uint32_t pageHeight = 0;
   Sides<int16_t> margins = Sides<int16_t>::All(-1);
-  Color background = Color::kNoBackground;  // or a plain colour
+  std::optional<Color> background;  // none: not given, and the document's colour holds
   uint32_t protectionFlags = 0;
   std::u16string_view password;         // or a permission string; a secret, so it stays in the host's memory
   std::optional<std::u16string> title;  // an empty one counts as given
@@ -79,5 +79,8 @@ struct ExportParameters : HostSettings {
 };
 
 ExportParameters ReadExportParameters(const QV_Parameters* block);
+
+/// A page colour of the host as a plain colour, or `Color::kNoBackground`.
+Color PageBackground(Color given);
 
 }  // namespace nq

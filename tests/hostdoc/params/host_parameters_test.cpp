@@ -61,12 +61,11 @@ TEST(HostParameters, BlocksWithoutTheirNulEndAtTheirSize) {
   EXPECT_EQ(read.core.subject, u"");
 }
 
-TEST(HostParameters, BackgroundMarkersMeanNoneOrTheWindowColour) {
-  const std::pair<uint32_t, Color> cases[] = {{0, Color::kBlack},
-                                              {0x01123456, Color{0x123456}},
-                                              {0x40000000, WindowColor()},
-                                              {0x50000000, Color::kNoBackground},
-                                              {0xFF000000, Color::kNoBackground}};
+TEST(HostParameters, BackgroundMarkersMeanNoneOrTheWindowColourOrThatNoneIsGiven) {
+  const std::pair<uint32_t, std::optional<Color>> cases[] = {
+      {0, Color::kBlack},          {0x01123456, Color{0x123456}},
+      {0x40000000, WindowColor()}, {0x50000000, Color::kNoBackground},
+      {0x80000000, std::nullopt},  {0xFF000000, Color::kNoBackground}};
   for (const auto& [given, expected] : cases) {
     QV_Parameters block{};
     block.background = given;
