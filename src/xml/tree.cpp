@@ -76,6 +76,20 @@ Node Node::AddElement(Ns ns, El name) const {
   return {storage_, storage_->AddNode(index_, nq::Code(ns, name), kNone)};
 }
 
+Node Node::AddElementBefore(Node next, Ns ns, El name) const {
+  const Node added = AddElement(ns, name);
+  if (!next || next == added) return added;
+  added.Remove();
+  NodeRecord& self = added.Record();
+  NodeRecord& following = next.Record();
+  self.parent = index_;
+  self.next = next.index_;
+  self.previous = std::exchange(following.previous, added.index_);
+  Index& first = Record().firstChild;
+  (first == next.index_ ? first : storage_->nodes[self.previous].next) = added.index_;
+  return added;
+}
+
 Node Node::Set(Ns ns, At name, const Value& value) const {
   SetSpelled(nq::Code(ns, name), kNone, value);
   return *this;

@@ -70,6 +70,8 @@ class Node {
   // Building. Namespaces are declared wherever they turn out to be needed.
 
   Node AddElement(Ns ns, El name) const;
+  /// The same, placed before `next`, a child of this element; last when `next` is null.
+  Node AddElementBefore(Node next, Ns ns, El name) const;
   /// In this element's own namespace.
   Node AddElement(El name) const { return AddElement(Namespace(), name); }
   Node AddWord(El name) const { return AddElement(Ns::w, name); }

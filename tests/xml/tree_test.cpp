@@ -111,6 +111,20 @@ TEST(XmlTree, RemovingAnyChildLeavesTheOthersInOrder) {
   EXPECT_FALSE(tree.Root().FirstChild());
 }
 
+TEST(XmlTree, AnElementCanBeAddedBeforeAnyChild) {
+  const CDoxDomTree tree(Ns::w, El::p);
+  const xml::Node root = tree.Root();
+  const xml::Node first = root.AddWord(El::b);
+  const xml::Node last = root.AddWord(El::u);
+  root.AddElementBefore(last, Ns::w, El::i);
+  root.AddElementBefore(first, Ns::w, El::rPr);
+  root.AddElementBefore({}, Ns::w, El::r);
+  root.AddWord(El::t);
+  EXPECT_EQ(root.LastChild().Name(), El::t);
+  EXPECT_EQ(Written(tree), "<w:p xmlns:w=\"" + kWordUri +
+                               "\">\n\t<w:rPr/>\n\t<w:b/>\n\t<w:i/>\n\t<w:u/>\n\t<w:r/>\n\t<w:t/>\n</w:p>");
+}
+
 TEST(XmlReader, NamesFollowTheDeclarationsInScope) {
   const CDoxDomTree tree =
       CDoxDomTree::Parse(AsBytes("<x:p x:val='1' val='2' xmlns:x='" + kWordUri +

@@ -90,4 +90,15 @@ xml::Node WriteGraphicDataShape(xml::Node graphicData, const StoredDrawing& draw
   return DrawingCopier(name, names).Copy(source, RootCopyRule(source.Name()), graphicData, true);
 }
 
+xml::Node AddExtensionList(xml::Node object) {
+  xml::Node next;
+  for (const xml::Node child : object.Children()) {
+    if (object.Name() == El::wsp && (child.Name() == El::txbx || child.Name() == El::bodyPr)) {
+      next = child;
+      break;
+    }
+  }
+  return object.AddElementBefore(next, object.Namespace(), El::extLst);
+}
+
 }  // namespace nq::exp

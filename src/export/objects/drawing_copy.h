@@ -12,4 +12,8 @@ namespace nq::exp {
 xml::Node WriteGraphicDataShape(xml::Node graphicData, const StoredDrawing& drawing, const ObjectName& name,
                                 ObjectNames& names);
 
+/// Adds the extension list of such a shape, group or canvas where its schema has it: a shape's before its
+/// text and its body properties, a group's or canvas's after its members.
+xml::Node AddExtensionList(xml::Node object);
+
 }  // namespace nq::exp

@@ -102,10 +102,10 @@ xml::Node WriteDrawingFrame(const ExportObject& object, std::u16string_view link
   return frame.AddElement(Ns::a, El::graphic).AddElement(El::graphicData);
 }
 
-/// Marks a picture or a shape as a host control and returns the mark.
+/// Marks a picture or a shape as a host control in its extension list and returns the mark.
 xml::Node WriteObjectExtension(HostObjectKind kind, const HostControlBlock& control, std::u16string_view uri,
-                               xml::Node parent) {
-  const xml::Node extension = parent.AddElement(Ns::a, El::extLst).AddElement(El::ext).Set(At::uri, uri);
+                               xml::Node extensions) {
+  const xml::Node extension = extensions.AddElement(Ns::a, El::ext).Set(At::uri, uri);
   const xml::Node mark = extension.AddElement(Ns::qv19, El::NetControl);
   mark.Set(kind == HostObjectKind::kDrawing ? Ns::qv23 : Ns::qv19, At::val, ControlName(kind));
   if (control.version != HostControlBlock::kCurrentVersion) mark.Set(Ns::qv19, At::version, control.version);
@@ -127,8 +127,8 @@ void WritePictureNonVisual(const ExportObject& object, const ExportPictureObject
     if (flags.Has(HostObjectFlag::kNoResize)) locks.Set(At::noResize, true);
   }
   if (!picture.control) return;
-  const xml::Node mark =
-      WriteObjectExtension(object.header.kind, *picture.control, kPictureExtensionUri, properties);
+  const xml::Node mark = WriteObjectExtension(object.header.kind, *picture.control, kPictureExtensionUri,
+                                              properties.AddElement(Ns::a, El::extLst));
   if (picture.customXml) mark.Set(Ns::r, At::id, FormatRelationshipId(picture.customXml->number));
 }
 
@@ -165,7 +165,8 @@ void WritePictureDrawing(const ExportObject& object, const ExportPictureObject& 
   const xml::Node graphicData =
       WriteDrawingFrame(object, picture.link, BoundsOf(object, drawing->Geometry()), zOrder, choice);
   const xml::Node shape = WriteGraphicDataShape(graphicData, *drawing, object.name, names);
-  WriteObjectExtension(HostObjectKind::kDrawing, *picture.control, kShapeExtensionUri, shape)
+  WriteObjectExtension(HostObjectKind::kDrawing, *picture.control, kShapeExtensionUri,
+                       AddExtensionList(shape))
       .Set(Ns::qv23, At::pict, FormatRelationshipId(picture.image.number));
 }
 

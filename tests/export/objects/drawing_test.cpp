@@ -38,8 +38,25 @@ TEST(DrawingExport, AShapeIsCopiedWithItsOwnNameAndItsOffsetMovesToTheAnchor) {
   EXPECT_THAT(
       Outline(Find(choice, "wsp")),
       ::testing::StartsWith("cNvPr[hidden= id=1 name=Star] spPr(xfrm[rot=0](off[x=0 y=0] ext[cx=300 cy=400]) "
-                            "ln[w=5](prstDash)) bodyPr[wrap=none] extLst("));
-  EXPECT_THAT(Outline(Find(choice, "wsp/extLst/ext")), HasSubstr("NetControl[val=drawing pict=rId"));
+                            "ln[w=5](prstDash)) extLst("));
+}
+
+TEST(DrawingExport, TheControlMarkStandsWhereTheSchemaOfTheShapeGroupOrCanvasHasExtensions) {
+  const std::pair<std::string, Ns> cases[] = {
+      {"<wsp><cNvSpPr/><spPr/><bodyPr/></wsp>", Ns::wps},
+      {"<wgp><cNvGrpSpPr/><grpSpPr/><wsp><spPr/><bodyPr/></wsp></wgp>", Ns::wpg},
+      {"<wpc><whole/><wsp><spPr/><bodyPr/></wsp></wpc>", Ns::wpc},
+  };
+  for (const auto& [drawing, ns] : cases) {
+    const Exported exported = Export(InLine({Drawing(drawing)}));
+    const xml::Node object = Find(exported.Body(), "graphicData").FirstChild();
+    const xml::Node mark = Find(object, "extLst/ext/NetControl");
+    const xml::Node extensions = mark.Parent().Parent();
+    EXPECT_EQ(extensions.Namespace(), ns) << drawing;
+    EXPECT_EQ(extensions.NextSibling(), ns == Ns::wps ? object.Child(ns, El::bodyPr) : xml::Node())
+        << drawing;
+    EXPECT_THAT(Outline(mark.Parent()), HasSubstr("NetControl[val=drawing pict=rId"));
+  }
 }
 
 TEST(DrawingExport, MembersGetNewIdsAndConnectorsFollowThem) {

@@ -95,6 +95,22 @@ TEST(Shapes, IncompleteGeometryIsLeftOut) {
                 "<a:close/></a:path></a:pathLst></a:custGeom>"));
 }
 
+TEST(Shapes, TheHostsDrawingIsKnownByItsMarkBeforeTheBodyOrAfterIt) {
+  // The schema's place, and the one where earlier versions wrote it.
+  const std::string mark =
+      "<a:ext uri='{A2A0BA46-8DB7-4952-BFCE-B747086F0524}'><qv19:NetControl qv23:val='drawing' "
+      "qv23:pict='img'/></a:ext>";
+  for (const std::string& shape : {Shape("", "<wps:extLst>" + mark + "</wps:extLst><wps:bodyPr/>"),
+                                   Shape("", "<wps:bodyPr/><a:extLst>" + mark + "</a:extLst>")}) {
+    const Imported document = ImportRuns(InlineRun(shape));
+    const HostObject object = document.MainStory().objects.at(0);
+    EXPECT_EQ(object.header.kind, HostObjectKind::kDrawing);
+    EXPECT_THAT(StoredXml(object), HasSubstr("<wp:wsp><wp:cNvSpPr/>"));
+    EXPECT_EQ(HostPicturePart::Read(HostControlBlock::Read(object.payload.View()).picturePart).format, "png")
+        << shape;
+  }
+}
+
 TEST(TextBoxes, KeepTheirTextFillAndBorder) {
   const std::string look =
       "<a:solidFill><a:srgbClr val='FF0000'/></a:solidFill><a:ln w='12700'><a:solidFill/></a:ln>";
