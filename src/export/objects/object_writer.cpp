@@ -75,7 +75,7 @@ void ObjectWriter::WriteObject(const ExportObject& object, xml::Node container, 
   } else if (const auto* ole = std::get_if<ExportOleObject>(&object.content)) {
     relate(ole->embedding);
     relate(ole->preview);
-    vml_.WriteOleObjectRun(object, *ole, run);
+    vml_.WriteOleObjectRun(object, *ole, part, run);
   } else if (const auto* frame = std::get_if<std::unique_ptr<ExportFrameObject>>(&object.content)) {
     WriteFrame(object, **frame, run, part, site);
   } else {

@@ -1,7 +1,6 @@
 #include "export/objects/vml_writer.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/measures.h"
 #include "core/text.h"
@@ -96,11 +95,12 @@ xml::Node VmlWriter::WriteVmlTextBox(const ExportObject& object, const TextBoxLo
   return textBox.AddWord(El::txbxContent);
 }
 
-void VmlWriter::WriteOleObjectRun(const ExportObject& object, const ExportOleObject& ole, xml::Node run) {
+void VmlWriter::WriteOleObjectRun(const ExportObject& object, const ExportOleObject& ole,
+                                  const CDoxPackagePart& part, xml::Node run) {
   const HostObjectHeader& header = object.header;
   const xml::Node element = run.AddWord(El::object);
   element.SetWord(At::dxaOrig, std::max(header.width, 0)).SetWord(At::dyaOrig, std::max(header.height, 0));
-  if (!std::exchange(shapeTypeWritten_, true)) WriteVmlShapeType(element);
+  if (partsWithShapeType_.insert(&part).second) WriteVmlShapeType(element);
 
   const VmlPlacement placement = {object.Left(), object.Top(), object.ScaledWidth(), object.ScaledHeight(),
                                   NextZIndex(object, false)};

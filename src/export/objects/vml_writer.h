@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "core/color.h"
 #include "core/sides.h"
@@ -25,7 +26,9 @@ class VmlWriter {
   /// Returns the empty w:txbxContent.
   xml::Node WriteVmlTextBox(const ExportObject& object, const TextBoxLook& look, xml::Node run);
 
-  void WriteOleObjectRun(const ExportObject& object, const ExportOleObject& ole, xml::Node run);
+  /// `part` is the one that holds `run`.
+  void WriteOleObjectRun(const ExportObject& object, const ExportOleObject& ole, const CDoxPackagePart& part,
+                         xml::Node run);
 
   /// A grey box that tells the reader that an object stood here.
   void WriteOleFallbackTextBox(const ExportObject& object, xml::Node run);
@@ -34,7 +37,8 @@ class VmlWriter {
   int64_t NextZIndex(const ExportObject& object, bool isTextBox);
 
   ZOrder& zOrder_;
-  bool shapeTypeWritten_ = false;
+  // A shape names its type by a reference that is local to its part.
+  std::unordered_set<const CDoxPackagePart*> partsWithShapeType_;
 };
 
 }  // namespace nq::exp

@@ -119,6 +119,21 @@ TEST(OleExport, TheItemIsEmbeddedUnchangedAndTheShapeTypeWrittenOnce) {
   EXPECT_EQ(Values(exported.Body(), "OLEObject", "ShapeID"), Values(exported.Body(), "object/shape", "id"));
 }
 
+TEST(OleExport, EachPartThatShowsAnObjectDefinesTheShapeTypeItself) {
+  const std::u16string object(1, host_char::kObject);
+  HostDocument document(object);
+  document.Block().objects = {OleObject()};
+  HostSection& section = document.AddSection();
+  section.blocks[HeaderSlot::kHeader] = MakeBlock(object);
+  section.blocks[HeaderSlot::kHeader]->objects = {OleObject()};
+
+  const Exported exported = Export(document);
+  for (const char* part : {"word/header0001.xml", Docx::kMainPart}) {
+    EXPECT_THAT(Values(exported.Root(part), "shapetype", "id"), ElementsAre("_x0000_t75")) << part;
+    EXPECT_THAT(Values(exported.Root(part), "object/shape", "type"), ElementsAre("#_x0000_t75")) << part;
+  }
+}
+
 TEST(OleExport, ARecordWithoutItemLeavesANoticeButAnUnreadableItemFails) {
   const Exported exported = Export(InLine({MakeObject(HostObjectKind::kOle, Bytes(100))}));
   EXPECT_THAT(Texts(exported.Body(), "txbxContent/p/r/t"), ElementsAre("Problem with OLE-object"));
