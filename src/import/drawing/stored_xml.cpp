@@ -66,13 +66,15 @@ void WriteBodyProperties(xml::Node parent, const CT_TextBodyProperties& body) {
 void WriteShape(xml::Node element, const CT_WordprocessingShape& shape) {
   SetIfTrue(element, At::normalEastAsianFlow, shape.normalEastAsianFlow);
   WriteNonVisualDrawingProps(element, shape.cNvPr);
-  if (shape.cNvSpPr) {
-    const xml::Node properties = element.AddElement(El::cNvSpPr);
-    SetIfTrue(properties, At::txBox, shape.cNvSpPr->txBox);
-    WriteLocks(properties, El::spLocks, shape.cNvSpPr->spLocks, kShapeLocks);
-  }
-  if (shape.cNvCnPr) {
+  // Word refuses a shape with neither or both of these.
+  if (shape.cNvCnPr && !shape.cNvSpPr) {
     WriteLocks(element.AddElement(El::cNvCnPr), El::cxnSpLocks, shape.cNvCnPr->cxnSpLocks, kConnectorLocks);
+  } else {
+    const xml::Node properties = element.AddElement(El::cNvSpPr);
+    if (shape.cNvSpPr) {
+      SetIfTrue(properties, At::txBox, shape.cNvSpPr->txBox);
+      WriteLocks(properties, El::spLocks, shape.cNvSpPr->spLocks, kShapeLocks);
+    }
   }
   WriteShapeProperties(element, shape.spPr);
   WriteBodyProperties(element, shape.bodyPr);

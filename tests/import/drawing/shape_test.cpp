@@ -95,6 +95,15 @@ TEST(Shapes, IncompleteGeometryIsLeftOut) {
                 "<a:close/></a:path></a:pathLst></a:custGeom>"));
 }
 
+TEST(Shapes, AShapeHasNonVisualPropertiesOfExactlyOneKind) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<wps:wsp><wps:spPr/><wps:bodyPr/></wps:wsp>", "<wp:wsp><wp:cNvSpPr/><wp:spPr/>"},
+      {"<wps:wsp><wps:cNvSpPr/><wps:cNvCnPr/><wps:spPr/></wps:wsp>", "<wp:wsp><wp:cNvSpPr/><wp:spPr/>"},
+      {"<wps:wsp><wps:cNvCnPr/><wps:spPr/></wps:wsp>", "<wp:wsp><wp:cNvCnPr/><wp:spPr/>"},
+  };
+  for (const auto& [shape, expected] : cases) EXPECT_THAT(XmlOf(shape), HasSubstr(expected));
+}
+
 TEST(Shapes, TheHostsDrawingIsKnownByItsMarkBeforeTheBodyOrAfterIt) {
   // The schema's place, and the one where earlier versions wrote it.
   const std::string mark =
