@@ -36,25 +36,6 @@ Bytes Joined(ByteView first, ByteView second) {
   return joined;
 }
 
-/// Changes what both records of the main part's entry say.
-template <class Change>
-Bytes WithMainEntry(Change change) {
-  Bytes package = SmallPackage();
-  const auto rewrite = [&](size_t nameAt, auto record) {
-    const size_t start = nameAt - record.kSize;
-    ByteReader in = ByteReader(package).At(start);
-    record = record.Read(in);
-    change(record);
-    Bytes changed;
-    ByteWriter out(changed);
-    record.Write(out);
-    std::copy(changed.begin(), changed.end(), package.begin() + start);
-  };
-  rewrite(AsChars(package).find(Docx::kMainPart), zip::LocalHeader());
-  rewrite(AsChars(package).rfind(Docx::kMainPart), zip::CentralRecord());
-  return package;
-}
-
 TEST(Import, TheHostMustSpeakTheInterfaceVersion) {
   const CGlobalBlock package(SmallPackage());
   EXPECT_EQ((Call{.block = package.Handle(), .slot = 1799}.Make().result), QV_VERSION_MISMATCH);
@@ -91,7 +72,9 @@ TEST(Import, EverySourceGivesTheSameDocument) {
 }
 
 TEST(Import, AMainPartThatCannotBeUnpackedIsUnreadable) {
-  const auto result = [](auto change) { return TryImport(WithMainEntry(change)).result; };
+  const auto result = [](auto change) {
+    return TryImport(WithEntryChanged(SmallPackage(), Docx::kMainPart, change)).result;
+  };
   EXPECT_EQ(result([](zip::EntryFields&) {}), QV_OK);
   EXPECT_EQ(result([](zip::EntryFields& entry) { ++entry.crc; }), QV_UNREADABLE);
   EXPECT_EQ(result([](zip::EntryFields& entry) { entry.method = zip::Method{12}; }), QV_UNREADABLE);

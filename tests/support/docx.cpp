@@ -2,6 +2,7 @@
 
 #include "core/namespaces.h"
 #include "core/text.h"
+#include "package/zip_format.h"
 #include "package/zip_writer.h"
 
 namespace nq::test {
@@ -155,6 +156,23 @@ Bytes Docx::Save() const {
   ZipWriter archive;
   for (const auto& [name, content] : entries_) archive.AddPart(Widen(name), AsBytes(content));
   return archive.Save();
+}
+
+Bytes WithEntryChanged(Bytes package, std::string_view name,
+                       const std::function<void(zip::EntryFields&)>& change) {
+  const auto rewrite = [&](size_t nameAt, auto record) {
+    const size_t start = nameAt - record.kSize;
+    ByteReader in = ByteReader(package).At(start);
+    record = record.Read(in);
+    change(record);
+    Bytes changed;
+    ByteWriter out(changed);
+    record.Write(out);
+    std::copy(changed.begin(), changed.end(), package.begin() + start);
+  };
+  rewrite(AsChars(package).find(name), zip::LocalHeader());
+  rewrite(AsChars(package).rfind(name), zip::CentralRecord());
+  return package;
 }
 
 }  // namespace nq::test

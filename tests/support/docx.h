@@ -1,11 +1,16 @@
 // Building small packages from snippets of XML. Every root declares the usual prefixes.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "core/bytes.h"
+
+namespace nq::zip {
+struct EntryFields;
+}
 
 namespace nq::test {
 
@@ -66,5 +71,9 @@ class Docx {
 
 /// A package whose `w:body` has this content.
 Docx Body(std::string_view content);
+
+/// The package with what both records of an entry say changed, such as its checksum.
+Bytes WithEntryChanged(Bytes package, std::string_view name,
+                       const std::function<void(zip::EntryFields&)>& change);
 
 }  // namespace nq::test

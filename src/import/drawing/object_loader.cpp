@@ -55,10 +55,10 @@ bool ObjectLoader::MeasurePicturePart(CFObj& object) {
   const Part* part = object.partName.empty() ? nullptr : package_.OpenPartByName(object.partName);
   if (!part || part->Size() == 0) return false;
 
-  // Writers label metafiles of both kinds as either of these.
+  // Writers label metafiles of both kinds as either of these. A damaged part is measured all the same: its
+  // record then shows, in its place, the picture that could not be loaded.
   if (object.imageFormat == ContentType::kWmf || object.imageFormat == ContentType::kUnknownImage) {
     const MetafileKind kind = ExamineMetafile(*part);
-    if (kind == MetafileKind::kUnreadable) return false;
     object.hasPlaceableHeader = kind == MetafileKind::kPlaceableWmf;
     if (kind == MetafileKind::kPlaceableWmf) object.imageFormat = ContentType::kWmf;
     if (kind == MetafileKind::kEmf) object.imageFormat = ContentType::kEmf;

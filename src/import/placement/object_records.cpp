@@ -40,6 +40,14 @@ std::optional<ContentType> RealImageFormat(ByteView image, std::optional<Content
   return labelled;
 }
 
+/// What stands in for a picture whose part is damaged.
+CFObj MissingPictureOf(const CFObj& object) {
+  CFObj missing{.width = object.width, .height = object.height};
+  MakeMissingPreview(missing);
+  return missing;
+}
+
+/// `object` is the one whose picture is shown: the object itself, or what stands in for its picture.
 void WritePictureHead(ByteWriter& out, const CFObj& object, const HostObjectHeader& header, ByteView image) {
   const std::optional<ContentType> format = RealImageFormat(image, object.imageFormat);
   Bytes placeable;
@@ -70,10 +78,12 @@ HostObject ObjectRecordMaker::MakeRecord(const CFObj& object) {
   }
   header.flags.Set(HostObjectFlag::kNoMove, object.noMove);
   header.flags.Set(HostObjectFlag::kNoResize, object.noResize);
+  // One damaged picture costs the document no more than that picture; a control keeps its XML.
+  std::optional<CFObj> missing;
   if (object.linkName.empty()) {
     const auto image = ReadImage(object);
-    if (!image) ThrowError(ErrorCode::kUnreadable);
-    record.image = *image;
+    if (!image) missing = MissingPictureOf(object);
+    record.image = image ? *image : SharedBytes(missing->placeholder);
   }
 
   Bytes payload;
@@ -84,7 +94,7 @@ HostObject ObjectRecordMaker::MakeRecord(const CFObj& object) {
     control.xml = object.controlXml;
     control.Write(out);
   }
-  WritePictureHead(out, object, header, record.image.View());
+  WritePictureHead(out, missing ? *missing : object, header, record.image.View());
   record.payload = SharedBytes(std::move(payload));
   return record;
 }

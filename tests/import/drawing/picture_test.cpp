@@ -2,6 +2,8 @@
 
 #include "hostdoc/fields/field_payloads.h"
 #include "hostdoc/format/object_payloads.h"
+#include "media/metafile.h"
+#include "package/zip_format.h"
 #include "support/drawings.h"
 #include "support/export.h"
 #include "support/import.h"
@@ -48,6 +50,37 @@ TEST(Pictures, IgnoredOnesAndThoseWithoutAnImageLeaveNoTrace) {
     EXPECT_EQ(document.Text(), u"") << run;
     EXPECT_THAT(document.MainStory().objects, IsEmpty());
     EXPECT_THAT(document.MainStory().anchoredObjects, IsEmpty());
+  }
+}
+
+TEST(Pictures, ADamagedPictureShowsAsOneThatCouldNotBeLoadedAndTheRestConverts) {
+  // A chart whose preview is damaged keeps its data.
+  const std::string chart =
+      "<a:extLst><a:ext uri='{85D670A6-A591-439A-A43B-84359350AC5E}'><qv19:NetControl qv19:val='chart' "
+      "r:id='data'/></a:ext></a:extLst>";
+  for (const std::string extension : {"png", "wmf"}) {
+    for (const std::string& control : {std::string(), chart}) {
+      const Docx package =
+          Body("<w:p>" + TextRun("before") + InlineRun(Picture({}, "r:embed='img'", control)) +
+               TextRun("after") + "</w:p>")
+              .Image("img", extension, AsBytes(kPngBytes))
+              .Entry("customXml/item1.xml", "<data/>")
+              .Relationship("data", "customXml", "../customXml/item1.xml");
+      const Imported document = TryImport(WithEntryChanged(package.Save(), "word/media/img." + extension,
+                                                           [](zip::EntryFields& entry) { ++entry.crc; }));
+      ASSERT_EQ(document.result, QV_OK) << extension << control;
+      EXPECT_EQ(document.Text(), u"before\1after\n");
+
+      const HostObject object = document.MainStory().objects.at(0);
+      const ByteView payload = object.payload.View();
+      const HostPicturePart picture =
+          HostPicturePart::Read(control.empty() ? payload : HostControlBlock::Read(payload).picturePart);
+      EXPECT_EQ(picture.format, "wmf");
+      EXPECT_TRUE(std::ranges::equal(picture.image.last(58), MakePlaceholderMetafile(1440, 720)));
+      if (!control.empty()) {
+        EXPECT_EQ(StoredXml(object), "<data/>");
+      }
+    }
   }
 }
 
