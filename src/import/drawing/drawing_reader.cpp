@@ -35,6 +35,26 @@ void ReleaseMember(CFIShape& member, const CFIShape& container) {
 
 bool IsPlainShape(const DrawingFrame& frame) { return frame.shape && !frame.IsTextFrame(); }
 
+/// A drawn shape with text in the line becomes a text frame: beside a drawing in the line, the text would
+/// stand next to the shape rather than in it.
+void KeepTextOfInlineShape(DrawingFrame& frame) {
+  if (!IsPlainShape(frame) || !frame.node->textBoxXml) return;
+  frame.object->hostKind = HostObjectKind::kTextFrame;
+  frame.node->vmlShapeType = VmlShapeType::kTextBox;
+}
+
+/// The text of a floating drawn shape, as a node of its own: a frame without fill or border over the shape.
+/// The host's drawings hold no text, and its frames have no outline but their rectangle.
+std::shared_ptr<CFIShape> TakeShapeText(DrawingFrame& frame) {
+  if (!IsPlainShape(frame) || !frame.node->textBoxXml) return nullptr;
+  auto text = std::make_shared<CFIShape>(*frame.node);
+  frame.node->textBoxXml.reset();
+  text->placedObject.reset();
+  text->fillColor.reset();
+  text->hasFill = text->hasLine = false;
+  return text;
+}
+
 }  // namespace
 
 void DrawingReader::ReadDrawing(const Element& drawing) {
@@ -94,15 +114,19 @@ void DrawingReader::EndPicture(DrawingFrame& frame) {
 
 void DrawingReader::EndShape(DrawingFrame& frame) {
   if (!frame.node->isInline && !context_.sink.Admit(*frame.node)) return;
+  if (frame.node->isInline) KeepTextOfInlineShape(frame);
   if (frame.IsTextFrame()) return EmitFrameObject(frame);
+  std::shared_ptr<CFIShape> text = TakeShapeText(frame);
   WriteShapeXml(frame);
   context_.sink.WithLink(LinkTarget(frame), [&] { EmitFrameObject(frame); });
+  if (text) context_.sink.AnchorShape(std::move(text));
 }
 
 // The host has no groups in the line, so an inline group becomes a row of objects.
 void DrawingReader::EndGroup(DrawingFrame& group) {
   for (DrawingFrame& member : group.members) {
     ApplyMemberTransform(member);
+    if (group.node->isInline) KeepTextOfInlineShape(member);
     if (IsPlainShape(member)) WriteShapeXml(member);
   }
   if (group.node->isInline) {
@@ -117,6 +141,7 @@ void DrawingReader::EndGroup(DrawingFrame& group) {
   for (DrawingFrame& member : group.members) {
     PlaceObject(member);
     group.node->children.push_back(member.node);
+    if (auto text = TakeShapeText(member)) group.node->children.push_back(std::move(text));
   }
   context_.sink.AnchorShape(group.node);
 }
@@ -129,6 +154,11 @@ void DrawingReader::EndCanvas(DrawingFrame& canvas) {
                                    std::make_move_iterator(members.end()));
   members.erase(firstOther, members.end());
   WriteShapeXml(canvas);
+  std::vector<std::shared_ptr<CFIShape>> texts;
+  for (DrawingFrame& member : members) {
+    ApplyMemberTransform(member);
+    if (auto text = TakeShapeText(member)) texts.push_back(std::move(text));
+  }
 
   context_.sink.WithLink(LinkTarget(canvas), [&] {
     EmitFrameObject(canvas);
@@ -138,6 +168,10 @@ void DrawingReader::EndCanvas(DrawingFrame& canvas) {
       EmitFrameObject(member);
     }
   });
+  for (std::shared_ptr<CFIShape>& text : texts) {
+    ReleaseMember(*text, *canvas.node);
+    context_.sink.AnchorShape(std::move(text));
+  }
 }
 
 void DrawingReader::EmitFrameObject(DrawingFrame& frame) {

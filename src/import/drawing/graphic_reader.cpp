@@ -127,8 +127,6 @@ void GraphicReader::ResolveShape(DrawingFrame& frame) {
   if (shape.cNvSpPr && shape.cNvSpPr->txBox) {
     frame.object->hostKind = HostObjectKind::kTextFrame;
     node.vmlShapeType = VmlShapeType::kTextBox;
-  } else {
-    node.textBoxXml.reset();  // a drawing of the host holds no text
   }
 }
 

@@ -92,6 +92,20 @@ TEST(ObjectRoundTrip, AShapeWithAGradientReturnsInItsAverageColour) {
             Outline(Find(exported.Body(), "wsp/spPr")));
 }
 
+TEST(ObjectRoundTrip, AFloatingShapeReturnsWithItsOutlineAndItsTextOverIt) {
+  const std::string anchor =
+      "<w:p><w:r><w:drawing><wp:anchor><wp:positionH relativeFrom='column'><wp:posOffset>0</wp:posOffset>"
+      "</wp:positionH><wp:positionV relativeFrom='paragraph'><wp:posOffset>0</wp:posOffset></wp:positionV>" +
+      std::string(kExtentAndName) + "<wp:wrapNone/>";
+  const Exported exported = RoundTrip(Body(anchor + Graphic(std::string(UriOf(Ns::wps)), R"(
+      <wps:wsp><wps:cNvSpPr/><wps:spPr>
+        <a:xfrm><a:off x="0" y="0"/><a:ext cx="914400" cy="457200"/></a:xfrm><a:prstGeom prst="ellipse"/>
+      </wps:spPr><wps:txbx><w:txbxContent><w:p><w:r><w:t>inside</w:t></w:r></w:p></w:txbxContent></wps:txbx>
+      <wps:bodyPr/></wps:wsp>)") + "</wp:anchor></w:drawing></w:r></w:p>"));
+  EXPECT_THAT(Values(exported.Body(), "wsp/spPr/prstGeom", "prst"), ElementsAre("ellipse"));
+  EXPECT_THAT(Texts(exported.Body(), "txbxContent/p/r/t"), ElementsAre("inside"));
+}
+
 TEST(ObjectRoundTrip, ATextBoxReturnsWithItsTextAndWordsInsets) {
   const Exported exported = RoundTrip(
       Body("<w:p><w:r><w:pict><v:shape "

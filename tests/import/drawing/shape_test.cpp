@@ -7,6 +7,7 @@
 namespace nq::test {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -140,6 +141,48 @@ TEST(TextBoxes, HoldPicturesButNoTextBoxes) {
   const std::string content =
       "<w:p>" + InlineRun(TextBox(TextParagraph("inner"))) + InlineRun(Picture()) + "</w:p>";
   EXPECT_EQ(FrameText(ImportRuns(AnchorRun(TextBox(content))).MainStory().anchoredObjects.at(0)), u"\1");
+}
+
+TEST(ShapesWithText, FloatingOnesKeepTheirLookAndLayTheirTextOverIt) {
+  const std::string look =
+      "<a:prstGeom prst='wedgeRectCallout'/><a:solidFill><a:srgbClr val='FF0000'/></a:solidFill>";
+  const std::string text = "<wps:txbx><w:txbxContent>" + TextParagraph("said") +
+                           "</w:txbxContent></wps:txbx><wps:bodyPr lIns='0'/>";
+  const std::string callout = Shape(look, text);
+  const std::string canvas = "<wpc:wpc>" + Shape(Transform({}) + look, text) + "</wpc:wpc>";
+  for (const std::string& graphic : {callout, Group("wgp", Transform({}, {}), callout), canvas}) {
+    const auto objects = ImportRuns(AnchorRun(graphic)).MainStory().anchoredObjects;
+    ASSERT_EQ(objects.size(), 2u) << graphic;
+    EXPECT_EQ(objects[0].header.kind, HostObjectKind::kDrawing);
+    EXPECT_THAT(StoredXml(objects[0]), AllOf(HasSubstr("wedgeRectCallout"), Not(HasSubstr("said"))));
+    EXPECT_EQ(FrameText(objects[1]), u"said");
+    EXPECT_EQ(objects[1].header.x, objects[0].header.x);
+    EXPECT_GT(objects[1].header.zOrder, objects[0].header.zOrder);
+    const CDocData frame = *HostDocumentView::ReadFrame(objects[1].payload.View()).docData;
+    EXPECT_EQ(frame.background, Color::kNoBackground);
+    EXPECT_EQ(frame.borderWidth, 0);
+    EXPECT_EQ(frame.margins.left, 0);
+  }
+}
+
+TEST(ShapesWithText, InTheLineTheyBecomeTextFrames) {
+  const std::string shape =
+      Shape("<a:prstGeom prst='ellipse'/>",
+            "<wps:txbx><w:txbxContent>" + TextParagraph("round") + "</w:txbxContent></wps:txbx>");
+  const ImportedBlock story = ImportRuns(InlineRun(shape)).MainStory();
+  ASSERT_EQ(story.objects.size(), 1u);
+  EXPECT_EQ(story.objects[0].header.kind, HostObjectKind::kTextFrame);
+  EXPECT_EQ(FrameText(story.objects[0]), u"round");
+}
+
+TEST(ShapesWithText, InAHeaderTheirTextIsKept) {
+  const std::string shape =
+      Shape("", "<wps:txbx><w:txbxContent>" + TextParagraph("top") + "</w:txbxContent></wps:txbx>");
+  Docx package = Body("<w:sectPr><w:headerReference r:id='H' w:type='default'/></w:sectPr>");
+  package.Header("H", "<w:p>" + AnchorRun(shape) + "</w:p>");
+  const auto& objects = Import(package).sections.at(0).stories[HeaderSlot::kHeader].at(0).anchoredObjects;
+  ASSERT_EQ(objects.size(), 2u);
+  EXPECT_EQ(FrameText(objects[1]), u"top");
 }
 
 TEST(TextBoxes, AreReadInAStrictDocument) {
