@@ -1,6 +1,7 @@
 #include "import/text_boxes.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -32,6 +33,39 @@ void TakeTextBoxes(const TBlockList& blocks, const Read& read) {
   }
 }
 
+/// The host's frames do not nest, so the text of each text box inside this one follows its own: moved, its
+/// named ranges keep their text.
+void AppendInnerStory(TBlockList& text, CDocData& data, TBlockList inner, const CDocData& innerData) {
+  uint32_t length = 0;
+  for (const std::shared_ptr<TBlock>& block : text) length += block->Length();
+  for (HostRangeRecord range : innerData.ranges) {
+    range.start += length;
+    range.end += length;
+    range.name = data.strings.Add(innerData.strings.Get(range.name));
+    data.ranges.push_back(range);
+  }
+  std::move(inner.begin(), inner.end(), std::back_inserter(text));
+}
+
+TBlockList ReadTextBoxStory(const Element& story, const CFIShape& box, const Relationships& relationships,
+                            DocumentContext& document, CDocData& data) {
+  const StoryPlace place{.kind = StoryKind::kTextBox,
+                         .relationships = &relationships,
+                         .section = box.story.sectionIndex,
+                         .textBoxWidth = AvailableWidth(box)};
+  TBlockList text = ReadStory(story, place, document, &data);
+  std::vector<std::pair<TBlockList, CDocData>> inner;
+  TakeTextBoxes(text, [&](const Element& innerStory, CFIShape& innerBox) {
+    if (innerBox.isDropped) return;
+    CDocData& innerData = inner.emplace_back().second;
+    inner.back().first = ReadTextBoxStory(innerStory, innerBox, relationships, document, innerData);
+  });
+  for (auto& [blocks, innerData] : inner) {
+    if (!IsEmptyStory(blocks)) AppendInnerStory(text, data, std::move(blocks), innerData);
+  }
+  return text;
+}
+
 }  // namespace
 
 void ParseDeferredStories(const TBlockList& blocks, const Relationships& relationships,
@@ -39,14 +73,7 @@ void ParseDeferredStories(const TBlockList& blocks, const Relationships& relatio
   TakeTextBoxes(blocks, [&](const Element& story, CFIShape& box) {
     if (box.isDropped) return;
     box.docData = std::make_shared<CDocData>();  // for its named ranges
-
-    const StoryPlace place{.kind = StoryKind::kTextBox,
-                           .relationships = &relationships,
-                           .section = box.story.sectionIndex,
-                           .textBoxWidth = AvailableWidth(box)};
-    TBlockList text = ReadStory(story, place, document, box.docData.get());
-    // The host's frames do not nest.
-    TakeTextBoxes(text, [](const Element&, CFIShape&) {});
+    TBlockList text = ReadTextBoxStory(story, box, relationships, document, *box.docData);
     if (box.IsTextShape() || !IsEmptyStory(text)) box.textBlocks = std::move(text);
   });
 }

@@ -63,11 +63,18 @@ TEST(TextBoxes, AnEmptyOneIsAFrameOnlyWhenItsShapeIsMeantForText) {
   EXPECT_THAT(Import(Body(TextBox("<w:p/>", "v:oval"))).blocks.at(0).anchoredObjects, IsEmpty());
 }
 
-TEST(TextBoxes, TheyDoNotNest) {
-  const Imported imported = Import(Body(TextBox(TextBox(TextParagraph("inner")))));
+TEST(TextBoxes, OneInsideAnotherGivesItsTextAndRangesToTheOuterOne) {
+  const std::string inner =
+      "<w:bookmarkStart w:id='1' w:name='in'/>" + TextParagraph("inner") + "<w:bookmarkEnd w:id='1'/>";
+  const Imported imported = Import(Body(TextBox(TextBox(inner) + TextParagraph("outer"))));
   const HostDocumentView frame = FrameIn(imported.blocks.at(0));
-  EXPECT_EQ(ImportedBlock(frame.blocks.at(0)).Text(), u"anchor");
+  ASSERT_EQ(frame.blocks.size(), 2u);
+  EXPECT_EQ(ImportedBlock(frame.blocks[0]).Text(), u"anchor\nouter");
+  EXPECT_EQ(ImportedBlock(frame.blocks[1]).Text(), u"inner");
   EXPECT_THAT(frame.blocks[0].anchoredObjects, IsEmpty());
+  ASSERT_EQ(frame.docData->ranges.size(), 1u);
+  EXPECT_EQ(frame.docData->ranges[0].start, frame.blocks[0].Length());
+  EXPECT_EQ(frame.docData->strings.Get(frame.docData->ranges[0].name), u"in");
 }
 
 }  // namespace

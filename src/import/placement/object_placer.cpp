@@ -202,9 +202,7 @@ HostObject ObjectPlacer::MakeFloatingRecord(ShapePiece& piece) {
 HostObject ObjectPlacer::MakeFrameRecord(ShapePiece& piece) {
   const CFIShape& node = *piece.node;
   CDocData frameData = frames_.CreateTextFrameDocData(node);
-  // Nothing floats inside a frame of the host.
-  FinalizeInOrder(node.textBlocks,
-                  [&](TBlock& block, size_t) { TransferBlockObjects(block, {}, {}, &frameData); });
+  FinalizeInOrder(node.textBlocks, [&](TBlock& block, size_t) { TransferFrameObjects(block, frameData); });
 
   HostObject record;
   record.payload = SharedBytes(BuildHostDocument(node.textBlocks, frameData));
@@ -214,6 +212,26 @@ HostObject ObjectPlacer::MakeFrameRecord(ShapePiece& piece) {
   record.header.height = piece.rect.Height();
   record.header.transparency = TransparencyOf(node.hasFill ? node.opacity : 0);
   return Counted(std::move(record));
+}
+
+// Nothing floats inside a frame of the host, so what floats in a text box stands in its line, at its anchor.
+void ObjectPlacer::TransferFrameObjects(TBlock& block, CDocData& frameData) {
+  TransferInlineObjects(block);
+  FlatShapes shapes = FlattenPendingShapes(block);
+  // From the back, so that the characters inserted move none of the anchors still to come.
+  for (const FlatShape& shape : Reversed(shapes)) {
+    for (const ShapePiece& piece : Reversed(shape.pieces)) {
+      const CFIShape& node = *piece.node;
+      if (!node.placedObject) continue;  // a text box, whose text its container has taken
+      ScaleObjectToFrame(*node.placedObject, piece.rect.Width(), piece.rect.Height());
+      HostObject record = Counted(records_.MakeRecord(*node.placedObject));
+      record.header.name = block.strings.Add(names_.Get(NameIdOf(node)));
+      const uint32_t position = std::clamp(shape.anchor, 1u, block.Length() + 1);
+      block.InsertObject(position, std::move(record));
+      frameData.InsertChar(block.storyOffset + position);
+    }
+  }
+  RemovePlaceholders(block, &frameData);
 }
 
 /// A small package can refer to one large part any number of times; this stops it before memory runs out.

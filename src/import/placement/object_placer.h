@@ -43,6 +43,7 @@ class ObjectPlacer {
   void TransferBlockObjects(TBlock& block, std::span<FlatShape> shapes, std::span<const PageGeometry> pages,
                             CDocData* docData);
   void TransferInlineObjects(TBlock& block);
+  void TransferFrameObjects(TBlock& block, CDocData& frameData);
   void PlaceInlineTextFrame(TBlock& block, FlatShape& shape, CDocData* docData);
 
   HostObject MakeAnchoredRecord(ShapePiece& piece, TBlock& block, uint32_t anchor);

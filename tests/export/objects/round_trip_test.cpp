@@ -106,6 +106,16 @@ TEST(ObjectRoundTrip, AFloatingShapeReturnsWithItsOutlineAndItsTextOverIt) {
   EXPECT_THAT(Texts(exported.Body(), "txbxContent/p/r/t"), ElementsAre("inside"));
 }
 
+TEST(ObjectRoundTrip, APictureThatFloatsInATextBoxReturnsInItsLine) {
+  const Exported exported = RoundTripWithImage(
+      "<w:p><w:r><w:pict><v:shape style='position:absolute;width:72pt;height:36pt'><v:textbox><w:txbxContent>"
+      "<w:p>" +
+      AnchoredRun("") + TextRun("beside") +
+      "</w:p></w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>");
+  EXPECT_THAT(Values(exported.Body(), "txbxContent/p/r/drawing/inline/docPr", "name"), ElementsAre("Logo"));
+  EXPECT_TRUE(exported.Has("word/media/image0001.png"));
+}
+
 TEST(ObjectRoundTrip, ATextBoxReturnsWithItsTextAndWordsInsets) {
   const Exported exported = RoundTrip(
       Body("<w:p><w:r><w:pict><v:shape "

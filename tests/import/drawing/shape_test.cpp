@@ -137,10 +137,16 @@ TEST(TextBoxes, KeepTheirTextFillAndBorder) {
   EXPECT_EQ(frame.margins, (Sides<int16_t>{144, 72, 144, 72}));
 }
 
-TEST(TextBoxes, HoldPicturesButNoTextBoxes) {
-  const std::string content =
-      "<w:p>" + InlineRun(TextBox(TextParagraph("inner"))) + InlineRun(Picture()) + "</w:p>";
-  EXPECT_EQ(FrameText(ImportRuns(AnchorRun(TextBox(content))).MainStory().anchoredObjects.at(0)), u"\1");
+TEST(TextBoxes, HoldInTheirLineWhatFloatsInThemAndTheTextOfTextBoxesInThem) {
+  const std::string content = "<w:p>" + InlineRun(TextBox(TextParagraph("inner"))) + InlineRun(Picture()) +
+                              TextRun("a") + AnchorRun(Picture()) + TextRun("b") + "</w:p>";
+  const Imported document = ImportRuns(AnchorRun(TextBox(content)));
+  const HostObject frame = document.MainStory().anchoredObjects.at(0);
+  EXPECT_EQ(FrameText(frame), u"\1a\1binner");
+  const HostDocumentView text = HostDocumentView::ReadFrame(frame.payload.View());
+  ASSERT_EQ(text.blocks.at(0).objects.size(), 2u);
+  EXPECT_EQ(text.blocks[0].objects[1].header.kind, HostObjectKind::kPicture);
+  EXPECT_THAT(text.blocks[0].anchoredObjects, IsEmpty());
 }
 
 TEST(ShapesWithText, FloatingOnesKeepTheirLookAndLayTheirTextOverIt) {
@@ -151,7 +157,8 @@ TEST(ShapesWithText, FloatingOnesKeepTheirLookAndLayTheirTextOverIt) {
   const std::string callout = Shape(look, text);
   const std::string canvas = "<wpc:wpc>" + Shape(Transform({}) + look, text) + "</wpc:wpc>";
   for (const std::string& graphic : {callout, Group("wgp", Transform({}, {}), callout), canvas}) {
-    const auto objects = ImportRuns(AnchorRun(graphic)).MainStory().anchoredObjects;
+    const Imported document = ImportRuns(AnchorRun(graphic));
+    const auto objects = document.MainStory().anchoredObjects;
     ASSERT_EQ(objects.size(), 2u) << graphic;
     EXPECT_EQ(objects[0].header.kind, HostObjectKind::kDrawing);
     EXPECT_THAT(StoredXml(objects[0]), AllOf(HasSubstr("wedgeRectCallout"), Not(HasSubstr("said"))));
@@ -169,7 +176,8 @@ TEST(ShapesWithText, InTheLineTheyBecomeTextFrames) {
   const std::string shape =
       Shape("<a:prstGeom prst='ellipse'/>",
             "<wps:txbx><w:txbxContent>" + TextParagraph("round") + "</w:txbxContent></wps:txbx>");
-  const ImportedBlock story = ImportRuns(InlineRun(shape)).MainStory();
+  const Imported document = ImportRuns(InlineRun(shape));
+  const ImportedBlock story = document.MainStory();
   ASSERT_EQ(story.objects.size(), 1u);
   EXPECT_EQ(story.objects[0].header.kind, HostObjectKind::kTextFrame);
   EXPECT_EQ(FrameText(story.objects[0]), u"round");
@@ -180,7 +188,8 @@ TEST(ShapesWithText, InAHeaderTheirTextIsKept) {
       Shape("", "<wps:txbx><w:txbxContent>" + TextParagraph("top") + "</w:txbxContent></wps:txbx>");
   Docx package = Body("<w:sectPr><w:headerReference r:id='H' w:type='default'/></w:sectPr>");
   package.Header("H", "<w:p>" + AnchorRun(shape) + "</w:p>");
-  const auto& objects = Import(package).sections.at(0).stories[HeaderSlot::kHeader].at(0).anchoredObjects;
+  const Imported document = Import(package);
+  const auto& objects = document.Header().anchoredObjects;
   ASSERT_EQ(objects.size(), 2u);
   EXPECT_EQ(FrameText(objects[1]), u"top");
 }
