@@ -43,16 +43,8 @@ void KeepTextOfInlineShape(DrawingFrame& frame) {
   frame.node->vmlShapeType = VmlShapeType::kTextBox;
 }
 
-/// The text of a floating drawn shape, as a node of its own: a frame without fill or border over the shape.
-/// The host's drawings hold no text, and its frames have no outline but their rectangle.
 std::shared_ptr<CFIShape> TakeShapeText(DrawingFrame& frame) {
-  if (!IsPlainShape(frame) || !frame.node->textBoxXml) return nullptr;
-  auto text = std::make_shared<CFIShape>(*frame.node);
-  frame.node->textBoxXml.reset();
-  text->placedObject.reset();
-  text->fillColor.reset();
-  text->hasFill = text->hasLine = false;
-  return text;
+  return IsPlainShape(frame) ? TakeTextOverObject(*frame.node) : nullptr;
 }
 
 }  // namespace

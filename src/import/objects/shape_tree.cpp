@@ -14,6 +14,17 @@ void NormaliseAxis(AxisPosition<Relation>& axis) {
 
 }  // namespace
 
+std::shared_ptr<CFIShape> TakeTextOverObject(CFIShape& node) {
+  if (!node.textBoxXml) return nullptr;
+  auto text = std::make_shared<CFIShape>(node);
+  node.textBoxXml.reset();
+  text->placedObject.reset();
+  text->vmlShapeType = VmlShapeType::kNone;
+  text->fillColor.reset();
+  text->hasFill = text->hasLine = false;
+  return text;
+}
+
 std::shared_ptr<CFIShape> MakeMemberShape(const CFIShape& group) {
   auto member = std::make_shared<CFIShape>();
   member->isMember = true;

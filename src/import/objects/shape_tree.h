@@ -103,6 +103,11 @@ void ForEachShape(CFIShape& node, const Visit& visit) {
   for (const auto& member : node.children) ForEachShape(*member, visit);
 }
 
+/// The text of a picture or a drawn shape, which the host's objects of those kinds cannot hold, moved into a
+/// node of its own: a text box of the same place and size, without fill or border, to lie over the object.
+/// Null when the node has no text.
+std::shared_ptr<CFIShape> TakeTextOverObject(CFIShape& node);
+
 /// A node for a member of `group`. It joins the group's children only once it is known to be kept.
 std::shared_ptr<CFIShape> MakeMemberShape(const CFIShape& group);
 

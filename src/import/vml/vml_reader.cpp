@@ -28,6 +28,11 @@ void ApplyGroupCoordinates(const VmlShape& group) {
   if (!node.isMember) ScaleGroupChildren(node, group.width, width, group.height, height);
 }
 
+/// The host's pictures hold no text.
+std::shared_ptr<CFIShape> TakePictureText(CFIShape& node) {
+  return node.placedObject ? TakeTextOverObject(node) : nullptr;
+}
+
 }  // namespace
 
 VmlReader::VmlReader(DrawingContext& context, VmlShapeTypes& shapeTypes, bool writtenByThisFilter)
@@ -46,7 +51,12 @@ void VmlReader::ReadPictContent(const Element& element) {
   Node node = ReadVmlElement(element, nullptr);
   if (!node) return;
   SetPendingObjectSize(0, 0);
-  if (context_.sink.Admit(*node)) shapes_.push_back(std::move(node));
+  if (!context_.sink.Admit(*node)) return;
+  Node text = TakePictureText(*node);
+  // A picture in the line stands alone for its element: there the host cannot lay text over it.
+  if (node->isAtAnchorCharacter) text.reset();
+  shapes_.push_back(std::move(node));
+  if (text) shapes_.push_back(std::move(text));
 }
 
 VmlReader::Node VmlReader::ReadVmlElement(const Element& element, const CFIShape* group) {
@@ -103,7 +113,10 @@ VmlReader::Node VmlReader::ReadGroup(const Element& element, const CFIShape* gro
   if (!node.isDropped) {
     for (const Element& child : element.Children()) {
       Node member = ReadVmlElement(child, &node);
-      if (member && !member->isDropped) node.children.push_back(std::move(member));
+      if (!member || member->isDropped) continue;
+      Node text = TakePictureText(*member);
+      node.children.push_back(std::move(member));
+      if (text) node.children.push_back(std::move(text));
     }
     ApplyGroupCoordinates(shape);
   }
@@ -147,7 +160,7 @@ void VmlReader::ReadVmlShapeChild(const Element& child, VmlShape& shape) {
 
 void VmlReader::ReadTextBox(const Element& textBox, VmlShape& shape) const {
   CFIShape& node = *shape.node;
-  if (node.placedObject || (node.textBoxXml && !shape.hasTypeTextBox)) return;
+  if (node.textBoxXml && !shape.hasTypeTextBox) return;
   properties_.ReadTextBoxAttributes(textBox, shape);
   node.textBoxXml = FindTextBoxContent(textBox);
   shape.hasTypeTextBox = false;
@@ -172,7 +185,6 @@ void VmlReader::ReadVmlImageData(const Element& imageData, CFIShape& node) {
   object->hostKind = HostObjectKind::kPicture;
   node.vmlShapeType = VmlShapeType::kPictureFrame;
   node.placedObject = std::move(object);
-  node.textBoxXml.reset();
 }
 
 void VmlReader::ReadOleObject(const Element& element) {

@@ -177,6 +177,20 @@ TEST(Vml, GroupScalesItsMembersAndAnImageIsOneOfThem) {
   EXPECT_EQ(FrameText(objects[1]), u"member");
 }
 
+TEST(Vml, FloatingPictureKeepsItsTextInATextBoxOverIt) {
+  const std::string floating = VmlPicture(kSize + ";position:absolute", "s1", VmlText("caption"));
+  const std::string group = "<v:group style='position:absolute;width:72pt;height:36pt' coordsize='72,36'>" +
+                            VmlPicture("width:72;height:36", "s1", VmlText("caption")) + "</v:group>";
+  for (const std::string& shape : {floating, group}) {
+    const Imported document = ImportPict(shape);
+    const auto objects = document.MainStory().anchoredObjects;
+    ASSERT_EQ(objects.size(), 2u) << shape;
+    EXPECT_EQ(objects[0].header.kind, HostObjectKind::kPicture);
+    EXPECT_EQ(FrameText(objects[1]), u"caption");
+    EXPECT_EQ(objects[1].header.x, objects[0].header.x);
+  }
+}
+
 TEST(Vml, DeeplyNestedGroupsAreSurvived) {
   std::string shapes = VmlPicture();
   for (int depth = 0; depth < 490; ++depth) {
