@@ -36,9 +36,11 @@ void ReleaseMember(CFIShape& member, const CFIShape& container) {
 bool IsPlainShape(const DrawingFrame& frame) { return frame.shape && !frame.IsTextFrame(); }
 
 /// A drawn shape with text in the line becomes a text frame: beside a drawing in the line, the text would
-/// stand next to the shape rather than in it.
+/// stand next to the shape rather than in it. Without text it stays a drawing.
 void KeepTextOfInlineShape(DrawingFrame& frame) {
-  if (!IsPlainShape(frame) || !frame.node->textBoxXml) return;
+  const std::optional<Element>& text = frame.node->textBoxXml;
+  const auto isShown = [](char16_t c) { return c > u' '; };
+  if (!IsPlainShape(frame) || !text || std::ranges::none_of(text->Text(), isShown)) return;
   frame.object->hostKind = HostObjectKind::kTextFrame;
   frame.node->vmlShapeType = VmlShapeType::kTextBox;
 }

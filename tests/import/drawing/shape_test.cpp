@@ -172,15 +172,20 @@ TEST(ShapesWithText, FloatingOnesKeepTheirLookAndLayTheirTextOverIt) {
   }
 }
 
-TEST(ShapesWithText, InTheLineTheyBecomeTextFrames) {
-  const std::string shape =
-      Shape("<a:prstGeom prst='ellipse'/>",
-            "<wps:txbx><w:txbxContent>" + TextParagraph("round") + "</w:txbxContent></wps:txbx>");
-  const Imported document = ImportRuns(InlineRun(shape));
+TEST(ShapesWithText, InTheLineTheyBecomeTextFramesUnlessTheTextIsEmpty) {
+  const auto shape = [](const std::string& text) {
+    return Shape("<a:prstGeom prst='ellipse'/>",
+                 "<wps:txbx><w:txbxContent>" + text + "</w:txbxContent></wps:txbx>");
+  };
+  const Imported document = ImportRuns(InlineRun(shape(TextParagraph("round"))) + InlineRun(shape("<w:p/>")) +
+                                       AnchorRun(shape("<w:p/>")));
   const ImportedBlock story = document.MainStory();
-  ASSERT_EQ(story.objects.size(), 1u);
+  ASSERT_EQ(story.objects.size(), 2u);
   EXPECT_EQ(story.objects[0].header.kind, HostObjectKind::kTextFrame);
   EXPECT_EQ(FrameText(story.objects[0]), u"round");
+  EXPECT_EQ(story.objects[1].header.kind, HostObjectKind::kDrawing);
+  ASSERT_EQ(story.anchoredObjects.size(), 1u);
+  EXPECT_EQ(story.anchoredObjects[0].header.kind, HostObjectKind::kDrawing);
 }
 
 TEST(ShapesWithText, InAHeaderTheirTextIsKept) {
