@@ -33,8 +33,8 @@ void TakeTextBoxes(const TBlockList& blocks, const Read& read) {
   }
 }
 
-/// The host's frames do not nest, so the text of each text box inside this one follows its own: moved, its
-/// named ranges keep their text.
+/// The host's frames do not nest: the text of a text box inside another follows the outer one's own, and its
+/// named ranges move with it.
 void AppendInnerStory(TBlockList& text, CDocData& data, TBlockList inner, const CDocData& innerData) {
   uint32_t length = 0;
   for (const std::shared_ptr<TBlock>& block : text) length += block->Length();
