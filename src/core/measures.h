@@ -20,9 +20,14 @@ inline constexpr int32_t kFullCircle = 21600000;
 inline constexpr int64_t kMinCoordinate = -27273042329600;
 inline constexpr int64_t kMaxCoordinate = 27273042316900;
 
-/// Rounds half up and then cuts toward zero, so a negative length comes out one twip short.
+/// To the nearest twip, halves away from zero, so that a length written back as twips times 635 reads as the
+/// same twips again, negative ones too.
 constexpr int64_t EmuToTwips(int64_t emu) {
-  return emu > INT64_MAX - kEmuPerTwip ? emu / kEmuPerTwip : (emu + kEmuPerTwip / 2) / kEmuPerTwip;
+  const int64_t twips = emu / kEmuPerTwip;
+  const int64_t rest = emu % kEmuPerTwip;
+  if (2 * rest >= kEmuPerTwip) return twips + 1;
+  if (2 * rest <= -kEmuPerTwip) return twips - 1;
+  return twips;
 }
 
 /// An unsigned number with a unit, in EMU. Without a unit it counts `multiplier` EMU, or fails when that is

@@ -80,7 +80,7 @@ TEST(Measures, UnitsBecomeTheTypesOwn) {
                                    {u"1.", kRefused},
                                    {u"1px", kRefused},
                                    {u"", kRefused}});
-  ExpectParses(ParseSignedTwipsMeasure, {{u"-0.5in", -719}, {u"4294967295", -1}});
+  ExpectParses(ParseSignedTwipsMeasure, {{u"-0.5in", -720}, {u"-0.4999in", -720}, {u"4294967295", -1}});
   ExpectParses(ParseHpsMeasure, {{u"12pt", 24}, {u"24", 24}, {u"24.5", kRefused}});
   ExpectParses(ParseCoordinate, {{u"-2cm", -720000}, {u"27273042316901", kRefused}});
   ExpectParses(ParseLineWidth, {{u"1pt", 12700}, {u"20116801", kRefused}});

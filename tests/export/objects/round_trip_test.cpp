@@ -71,6 +71,17 @@ TEST(ObjectRoundTrip, FloatingPicturesKeepTheirSideOfTheTextAndTheirOrder) {
               ElementsAre("bothSides", "bothSides", "bothSides"));
 }
 
+TEST(ObjectRoundTrip, OffsetsComeBackAtTheNearestTwipAndStayThere) {
+  const Exported first = RoundTripWithImage("<w:p>" + AnchoredRun("", -1508125) + AnchoredRun("", -1507808) +
+                                            AnchoredRun("", -1507807) + AnchoredRun("", 1507808) + "</w:p>");
+  const std::vector<std::string> nearest = {"-1508125", "0", "-1508125", "0",
+                                            "-1507490", "0", "1508125",  "0"};
+  EXPECT_EQ(Texts(first.Body(), "posOffset"), nearest);
+  const Exported second = RoundTrip(first);
+  EXPECT_EQ(Texts(second.Body(), "posOffset"), nearest);
+  EXPECT_EQ(Texts(RoundTrip(second).Body(), "posOffset"), nearest);
+}
+
 TEST(ObjectRoundTrip, APictureInALaterBlockReturnsToItsOwnParagraph) {
   std::string body;
   for (int i = 0; i < 500; ++i) body += TextParagraph(std::string(99, 'x'));
