@@ -7,12 +7,12 @@ namespace nq {
 namespace {
 
 constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
+constexpr size_t kChecksumOffset = PlaceableHeader::kSize - sizeof(uint16_t);
 
 /// Over all words of a placeable header but the last, which holds it.
 uint16_t PlaceableChecksum(ByteView header) {
   uint16_t checksum = 0;
-  for (ByteReader in(header.first(PlaceableHeader::kSize - sizeof(checksum))); !in.AtEnd();)
-    checksum ^= in.U16();
+  for (ByteReader in(header.first(kChecksumOffset)); !in.AtEnd();) checksum ^= in.U16();
   return checksum;
 }
 
@@ -32,10 +32,18 @@ PlaceableHeader MakePlaceableHeader(int32_t width, int32_t height) {
   return {.right = Saturate<int16_t>(width), .bottom = Saturate<int16_t>(height), .unitsPerInch = 1440};
 }
 
+bool HasPlaceableHeader(ByteView bytes) {
+  return bytes.size() >= PlaceableHeader::kSize && ByteReader(bytes).U32() == kPlaceableKey;
+}
+
 bool CheckPlaceableHeader(ByteView bytes) {
-  if (bytes.size() < PlaceableHeader::kSize || ByteReader(bytes).U32() != kPlaceableKey) return false;
-  const uint16_t stored = ByteReader(bytes.subspan(PlaceableHeader::kSize - sizeof(stored))).U16();
+  if (!HasPlaceableHeader(bytes)) return false;
+  const uint16_t stored = ByteReader(bytes.subspan(kChecksumOffset)).U16();
   return stored == 0 || stored == PlaceableChecksum(bytes);
+}
+
+void MendPlaceableChecksum(Bytes& bytes) {
+  if (HasPlaceableHeader(bytes)) ByteWriter(bytes).Patch(kChecksumOffset, PlaceableChecksum(bytes));
 }
 
 Bytes MakePlaceholderMetafile(int32_t cx, int32_t cy) {

@@ -28,8 +28,12 @@ struct PlaceableHeader {
 /// The header for a picture of this size in twips; two inches square when it has no size.
 PlaceableHeader MakePlaceableHeader(int32_t width, int32_t height);
 
-/// Whether `bytes` begin with a placeable header whose checksum is right or left 0.
+/// Whether `bytes` begin with a placeable header. Its key says so, whatever its checksum.
+bool HasPlaceableHeader(ByteView bytes);
+/// Whether they begin with one whose checksum is right or left 0, as readers of such headers want it.
 bool CheckPlaceableHeader(ByteView bytes);
+/// Puts the right checksum into the placeable header that `bytes` begin with.
+void MendPlaceableChecksum(Bytes& bytes);
 
 /// An empty rectangle. The extents are clamped to the 16 bits that a metafile has for them.
 Bytes MakePlaceholderMetafile(int32_t cx, int32_t cy);

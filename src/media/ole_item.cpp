@@ -25,7 +25,7 @@ std::optional<Bytes> PreviewAsMetafile(const OlePreview& preview) {
   if (preview.type == ContentType::kEmf) return EmfToWmf(preview.bytes);
   if (preview.type != ContentType::kWmf) return std::nullopt;
   const ByteView records =
-      preview.bytes.subspan(CheckPlaceableHeader(preview.bytes) ? PlaceableHeader::kSize : 0);
+      preview.bytes.subspan(HasPlaceableHeader(preview.bytes) ? PlaceableHeader::kSize : 0);
   if (!IsMetafile(records)) return std::nullopt;
   return ToBytes(records);
 }

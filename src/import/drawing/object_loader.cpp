@@ -71,9 +71,9 @@ ObjectLoader::MetafileKind ObjectLoader::ExamineMetafile(const Part& part) {
   const auto [entry, isNew] = metafileKinds_.try_emplace(&part, MetafileKind::kUnreadable);
   MetafileKind& kind = entry->second;
   if (const auto bytes = isNew ? part.TryGetData() : std::nullopt) {
-    kind = CheckPlaceableHeader(*bytes) ? MetafileKind::kPlaceableWmf
-           : IsEmf(*bytes)              ? MetafileKind::kEmf
-                                        : MetafileKind::kOther;
+    kind = HasPlaceableHeader(*bytes) ? MetafileKind::kPlaceableWmf
+           : IsEmf(*bytes)            ? MetafileKind::kEmf
+                                      : MetafileKind::kOther;
   }
   return kind;
 }

@@ -125,6 +125,8 @@ std::optional<SharedBytes> ObjectRecordMaker::ReadImage(const CFObj& object) {
   if (const auto known = images_.find(part); known != images_.end()) return known->second;
   std::optional<Bytes> image = part->TryGetData();
   if (!image) return std::nullopt;
+  // A wrong checksum would make the host take the header for part of the picture.
+  if (object.hasPlaceableHeader && !CheckPlaceableHeader(*image)) MendPlaceableChecksum(*image);
   return images_[part] = SharedBytes(*std::move(image));
 }
 

@@ -98,7 +98,7 @@ TEST(Pictures, TheBytesDecideTheFormatAndOnlyTheHeadCapsTheSize) {
   }
 }
 
-TEST(Pictures, MetafileGetsAPlaceableHeaderOnce) {
+TEST(Pictures, MetafileGetsAPlaceableHeaderOnceAndItsChecksumMended) {
   const auto imported = [](ByteView metafile) {
     const Imported document =
         Import(Body("<w:p>" + InlineRun(Picture()) + "</w:p>").Image("img", "wmf", metafile));
@@ -109,6 +109,9 @@ TEST(Pictures, MetafileGetsAPlaceableHeaderOnce) {
   EXPECT_THAT(placeable, ElementsAre(0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0, 0, 0, 0, 0xA0, 5, 0xD0, 2, 0xA0, 5, 0,
                                      0, 0, 0, 0xC1, 0x55, 1, 2));
   EXPECT_EQ(imported(placeable), placeable);
+  Bytes wrongChecksum = placeable;
+  wrongChecksum[20] ^= 1;
+  EXPECT_EQ(imported(wrongChecksum), placeable);
 }
 
 TEST(Pictures, UnknownFormatKeepsItsPlaceWithoutAnImage) {
