@@ -1,7 +1,10 @@
 #include "hostdoc/format/builtin_styles.h"
 
 #include <array>
+#include <string>
 #include <unordered_map>
+
+#include "core/text.h"
 
 namespace nq {
 namespace {
@@ -394,15 +397,23 @@ constexpr std::array<std::u16string_view, 12> kHostTocStyleNames{
     u"[Normal]",   u"TOC_Level1", u"TOC_Level2", u"TOC_Level3", u"TOC_Level4",  u"TOC_Level5",
     u"TOC_Level6", u"TOC_Level7", u"TOC_Level8", u"TOC_Level9", u"TOC_Level10", u"TOC_Title"};
 
-template <std::u16string_view BuiltinStyle::*key>
+enum class KeyCase : uint8_t { kExact, kAny };
+
+std::u16string KeyOf(std::u16string_view text, KeyCase keyCase) {
+  return keyCase == KeyCase::kAny ? ToLowerAscii(text) : std::u16string(text);
+}
+
+template <std::u16string_view BuiltinStyle::*key, KeyCase keyCase>
 std::optional<uint16_t> FindBuiltinStyle(std::u16string_view text) {
   static const auto rows = [] {
-    std::unordered_map<std::u16string_view, uint16_t> index;
-    for (uint16_t row = 0; row < kBuiltinStyleCount; ++row) index.emplace(kBuiltinStyles[row].*key, row);
+    std::unordered_map<std::u16string, uint16_t> index;
+    for (uint16_t row = 0; row < kBuiltinStyleCount; ++row)
+      index.emplace(KeyOf(kBuiltinStyles[row].*key, keyCase), row);
     return index;
   }();
-  const auto found = rows.find(text);
-  if (text.empty() || found == rows.end()) return std::nullopt;
+  if (text.empty()) return std::nullopt;
+  const auto found = rows.find(KeyOf(text, keyCase));
+  if (found == rows.end()) return std::nullopt;
   return found->second;
 }
 
@@ -411,15 +422,15 @@ std::optional<uint16_t> FindBuiltinStyle(std::u16string_view text) {
 const BuiltinStyle& GetBuiltinStyle(uint16_t row) { return kBuiltinStyles.at(row); }
 
 std::optional<uint16_t> FindBuiltinStyleByName(std::u16string_view name) {
-  return FindBuiltinStyle<&BuiltinStyle::name>(name);
+  return FindBuiltinStyle<&BuiltinStyle::name, KeyCase::kAny>(name);
 }
 
 std::optional<uint16_t> FindBuiltinStyleById(std::u16string_view id) {
-  return FindBuiltinStyle<&BuiltinStyle::id>(id);
+  return FindBuiltinStyle<&BuiltinStyle::id, KeyCase::kExact>(id);
 }
 
 std::optional<uint16_t> FindBuiltinStyleByDisplayName(std::u16string_view displayName) {
-  return FindBuiltinStyle<&BuiltinStyle::displayName>(displayName);
+  return FindBuiltinStyle<&BuiltinStyle::displayName, KeyCase::kAny>(displayName);
 }
 
 std::optional<HostTocStyle> FindHostTocStyle(std::u16string_view name) {

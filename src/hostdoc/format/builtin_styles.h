@@ -30,7 +30,8 @@ constexpr bool IsBuiltinTocLevel(uint16_t row) { return row >= kBuiltinToc1 && r
 /// `row` must be below kBuiltinStyleCount.
 const BuiltinStyle& GetBuiltinStyle(uint16_t row);
 
-/// The row with exactly this key.
+/// The row with this key. Names match without regard to case, as the word processor matches them; ids match
+/// exactly.
 std::optional<uint16_t> FindBuiltinStyleByName(std::u16string_view name);
 std::optional<uint16_t> FindBuiltinStyleById(std::u16string_view id);
 std::optional<uint16_t> FindBuiltinStyleByDisplayName(std::u16string_view displayName);

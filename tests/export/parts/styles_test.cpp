@@ -26,6 +26,8 @@ TEST(Styles, TheStrongestMatchBecomesTheBuiltinStyle) {
   HostDocument document =
       WithStyles({u"[Normal]", u"Heading 1", u"heading 1", u"Heading 3", u"Strong", u"Light List"});
   document.data.styles[1].paragraph.outline = document.data.styles[2].paragraph.outline = 1;
+  // Names match in any case, so only its record makes the second the stronger.
+  document.data.styles[2].builtin = kBuiltinHeading1;
   const Exported exported = Export(document);
   EXPECT_THAT(StyleIds(exported),
               ElementsAre("Normal", "Heading11", "Heading1", "Heading 31", "Strong1", "Light List1"));

@@ -47,7 +47,7 @@ TEST(GeneratedNames, OnlyNumberedTocBookmarksAreConverted) {
   }
 }
 
-TEST(BuiltinStyles, EveryKeyFindsItsOwnRowAndMatchesExactly) {
+TEST(BuiltinStyles, EveryKeyFindsItsOwnRowAndOnlyNamesMatchInAnyCase) {
   for (uint16_t row = 0; row < kBuiltinStyleCount; ++row) {
     const BuiltinStyle& style = GetBuiltinStyle(row);
     EXPECT_EQ(FindBuiltinStyleByName(style.name), row);
@@ -55,7 +55,9 @@ TEST(BuiltinStyles, EveryKeyFindsItsOwnRowAndMatchesExactly) {
     EXPECT_EQ(FindBuiltinStyleById(style.id), style.id.empty() ? std::nullopt : std::optional(row));
   }
   EXPECT_EQ(FindBuiltinStyleByName(u"heading 1"), kBuiltinHeading1);
-  EXPECT_EQ(FindBuiltinStyleByName(u"Heading 1"), std::nullopt);
+  EXPECT_EQ(FindBuiltinStyleByName(u"HEADING 1"), kBuiltinHeading1);
+  EXPECT_EQ(FindBuiltinStyleByDisplayName(u"table grid"), FindBuiltinStyleByName(u"Table Grid"));
+  EXPECT_EQ(FindBuiltinStyleById(u"heading1"), std::nullopt);
   EXPECT_EQ(FindBuiltinStyleById(u"TOCHeading"), HostTocStyleToBuiltin(*FindHostTocStyle(u"TOC_Title")));
   EXPECT_EQ(FindBuiltinStyleById(u"TOC3"), HostTocStyleToBuiltin(*FindHostTocStyle(u"TOC_Level3")));
 }

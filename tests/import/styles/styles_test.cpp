@@ -29,17 +29,22 @@ std::vector<HostStyleRecord> ImportStyles(const std::string& styles) {
 
 TEST(Styles, NamesAreUniqueAndOnlyBuiltinStylesHaveTheirs) {
   std::vector<std::u16string> names;
+  std::vector<std::optional<uint16_t>> builtins;
   for (const HostStyleRecord& style : ImportStyles(
            kNormal + Style("paragraph", "a", Name("toc 1")) + Style("paragraph", "b", Name("X")) +
            Style("paragraph", "c", Name("X")) + Style("character", "d", Name("Default Paragraph Font")) +
-           Style("paragraph", "e", Name("Heading 1")) + Style("paragraph", "Heading2", Name("Titre 2")) +
+           Style("paragraph", "berschrift1", Name("Heading 1")) +
+           Style("paragraph", "Heading2", Name("Titre 2")) + Style("paragraph", "e", Name("HEADING 3")) +
            Style("paragraph", "f", Name("TOC_Title")) + Style("paragraph", "g", Name("[Normal]")) +
            Style("table", "h", Name("Grid")) + Style("character", "i", Name("heading 3")) +
            Style("paragraph", "Nameless"))) {
     names.push_back(style.name);
+    builtins.push_back(style.builtin);
   }
-  EXPECT_THAT(names, ElementsAre(u"Normal", u"TOC_Level1", u"X", u"X1", u"Heading 11", u"Heading 2",
-                                 u"TOC_Title1", u"[Normal]", u"heading 3", u"Nameless"));
+  EXPECT_THAT(names, ElementsAre(u"Normal", u"TOC_Level1", u"X", u"X1", u"Heading 1", u"Heading 2",
+                                 u"Heading 3", u"TOC_Title1", u"[Normal]", u"heading 3", u"Nameless"));
+  EXPECT_THAT(builtins, ElementsAre(0, 19, std::nullopt, std::nullopt, 1, 2, 3, std::nullopt, std::nullopt,
+                                    std::nullopt, std::nullopt));
 }
 
 TEST(Styles, InheritFromEarlierAndLaterStylesOfTheirType) {
