@@ -1,5 +1,7 @@
 #include "import/styles/imported_style.h"
 
+#include <utility>
+
 #include "hostdoc/format/builtin_styles.h"
 
 namespace nq {
@@ -26,6 +28,12 @@ std::optional<TableCondition> ReadStyleCondition(const Element& tblStylePr) {
 void StyleProperties::ApplyTo(Formats& formats, ApplyMode mode) const {
   ApplyParagraphProperties(formats.paragraph, paragraph);
   ApplyRunProperties(formats.run, run, mode);
+}
+
+void StyleProperties::PutUnder(const StyleProperties& base) {
+  const StyleProperties own = std::exchange(*this, base);
+  paragraph.Merge(own.paragraph);
+  run.Merge(own.run);
 }
 
 bool ImportedStyle::IsTocStyle() const {

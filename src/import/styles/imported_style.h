@@ -31,6 +31,8 @@ struct StyleProperties {
   RunPropertyList run;
 
   void ApplyTo(Formats& formats, ApplyMode mode) const;
+  /// Puts a base's properties before these, which override them.
+  void PutUnder(const StyleProperties& base);
 };
 
 struct ConditionalFormat {

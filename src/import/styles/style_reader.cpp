@@ -18,6 +18,19 @@ bool CanBeBasedOn(const ImportedStyle& style, const ImportedStyle& base) {
   return style.type != StyleType::numbering && (!style.type || style.type == base.type);
 }
 
+/// A table style takes what its base says of each condition, as it does of the whole table.
+void InheritConditionalFormats(std::vector<ConditionalFormat>& formats,
+                               const std::vector<ConditionalFormat>& base) {
+  for (const ConditionalFormat& inherited : base) {
+    const auto own = std::ranges::find(formats, inherited.condition, &ConditionalFormat::condition);
+    if (own == formats.end()) {
+      formats.push_back(inherited);
+    } else {
+      own->properties.PutUnder(inherited.properties);
+    }
+  }
+}
+
 }  // namespace
 
 void StyleSheet::Reader::ReadStyles(const Element& root) {
@@ -142,9 +155,8 @@ void StyleSheet::Reader::ResolveStyleInheritance() {
 
 void StyleSheet::Reader::Inherit(ImportedStyle& style) {
   if (const ImportedStyle* base = sheet_.At(style.basedOn)) {
-    const StyleProperties own = std::exchange(style.properties, base->properties);
-    style.properties.paragraph.Merge(own.paragraph);
-    style.properties.run.Merge(own.run);
+    style.properties.PutUnder(base->properties);
+    InheritConditionalFormats(style.conditionalFormats, base->conditionalFormats);
   }
   if (style.type != StyleType::character)
     ApplyParagraphProperties(style.formats.paragraph, style.properties.paragraph);

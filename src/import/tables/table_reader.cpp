@@ -127,7 +127,7 @@ bool TableReader::BeginTable(const Element& table) {
   if (rowCount == 0) return false;
   const DocumentContext& document = writer_.Document();
   const ImportedStyle* style = FindTableStyle(table, document.styles);
-  const TableSetup setup{.style = styles_.Get(style),
+  const TableSetup setup{.style = styles_.Get(style, document.styles),
                          .theme = document.theme,
                          .rowCount = rowCount,
                          .availableWidth = writer_.ComputeTextWidth(),

@@ -10,6 +10,8 @@
 
 namespace nq {
 
+class StyleSheet;
+
 using TableConditions = Flags<TableCondition>;
 
 struct TableStyleLevel {
@@ -26,11 +28,11 @@ struct TableStyle {
   std::vector<TableStyleLevel> conditional;
 };
 
-/// Reads each style once, when the first table of the document uses it.
+/// Reads each style once, when the first table of the document uses it, over what its bases say.
 class TableStyles {
  public:
   /// For null, a style that says nothing.
-  const TableStyle& Get(const ImportedStyle* style);
+  const TableStyle& Get(const ImportedStyle* style, const StyleSheet& sheet);
 
  private:
   std::unordered_map<const ImportedStyle*, TableStyle> styles_;

@@ -16,12 +16,13 @@ std::string CellCondition(const std::string& type, const std::string& properties
 
 // Four rows of the cells "a1", "b1", "c1" and so on.
 ImportedBlock ImportStyled(const std::string& style, const std::string& look,
-                           const std::string& type = "table") {
+                           const std::string& type = "table", const std::string& otherStyles = "") {
   std::string rows;
   for (const std::string row : {"1", "2", "3", "4"})
     rows += Row(Cell("a" + row) + Cell("b" + row) + Cell("c" + row));
   const std::string table = Table({900, 900, 900}, rows, "<w:tblStyle w:val='T'/><w:tblLook " + look + "/>");
-  return Import(Body(table).Styles("<w:style w:type='" + type + "' w:styleId='T'>" + style + "</w:style>"))
+  return Import(Body(table).Styles("<w:style w:type='" + type + "' w:styleId='T'>" + style + "</w:style>" +
+                                   otherStyles))
       .MainStory();
 }
 
@@ -116,6 +117,26 @@ TEST(TableStyles, AConditionGivesItsInnerBordersWithinItsRegion) {
   EXPECT_EQ(CellFormatOf(block, u"a1").borderWidths, (Widths{20, 0, 80, 40}));
   EXPECT_EQ(CellFormatOf(block, u"c2").borderWidths, (Widths{20, 60, 0, 60}));
   EXPECT_EQ(CellFormatOf(block, u"a2").borderWidths, (Widths{0, 5, 0, 5}));
+}
+
+TEST(TableStyles, TakeWhatTheirBasesSayAndOverrideIt) {
+  const std::string grid =
+      "<w:style w:type='table' w:styleId='Grid'><w:basedOn w:val='Plain'/><w:tblPr><w:tblBorders>" +
+      Line("top", 8) + Line("left", 8) + Line("bottom", 8) + Line("right", 8) + Line("insideH", 8) +
+      Line("insideV", 8) + "</w:tblBorders></w:tblPr>" + CellCondition("firstRow", Fill("FFFF04")) +
+      Condition("firstRow", "<w:rPr><w:b/></w:rPr>") + "</w:style>";
+  const std::string plain = "<w:style w:type='table' w:styleId='Plain'><w:rPr><w:i/></w:rPr>" +
+                            CellCondition("lastRow", Fill("FFFF05")) + "</w:style>";
+  const std::string own = "<w:basedOn w:val='Grid'/><w:tblPr><w:tblBorders>" + Line("left", 24) +
+                          "</w:tblBorders></w:tblPr>" + CellCondition("firstRow", Fill("FFFF06"));
+  const ImportedBlock block = ImportStyled(own, "w:firstRow='1' w:lastRow='1'", "table", grid + plain);
+  EXPECT_EQ(CellFormatOf(block, u"a2").borderWidths, (Widths{60, 20, 20, 20}));
+  EXPECT_EQ(CellFormatOf(block, u"b2").borderWidths, (Widths{20, 20, 20, 20}));
+  EXPECT_EQ(CellFormatOf(block, u"b1").background, FromHexRgb(0xFFFF06));
+  EXPECT_EQ(CellFormatOf(block, u"b4").background, FromHexRgb(0xFFFF05));
+  EXPECT_EQ(block.FontOfText(u"c1").weight, HostFontRecord::kBoldWeight);
+  EXPECT_EQ(block.FontOfText(u"c2").weight, HostFontRecord::kNormalWeight);
+  EXPECT_TRUE(block.FontOfText(u"c2").italic);
 }
 
 TEST(TableStyles, FormatTheTextOfTheirCellsUnlessTheyAreOfAnotherType) {
