@@ -137,7 +137,9 @@ ExportProtection SetupExportProtection(Flags<ProtectionFlag> flags, std::u16stri
   protection.protectNone = flags.Has({kEdit, kFormat});
   protection.enforce = !protection.protectNone;
   if (protection.enforce) {
-    protection.record.enforcement = true;
+    // A permission string keeps its enforcement: the import gives one that is off for a restriction that a
+    // document stores without putting it in force.
+    if (!flags.Has(kPermissionString)) protection.record.enforcement = true;
     if (!flags.Has(kFormat)) protection.record.formatting = true;
     protection.record.edit = flags.Has(kEdit)        ? EditMode::none
                              : flags.Has(kFillForms) ? EditMode::forms

@@ -75,7 +75,7 @@ enum class ProtectionFlag : uint32_t {
 struct ExportProtection {
   CDocProtection record;
   Flags<ProtectionFlag> flags;
-  bool enforce = false;
+  bool enforce = false;      ///< A restriction, in force as the record's enforcement says.
   bool protectNone = false;  ///< A password without any restriction.
 };
 

@@ -98,18 +98,23 @@ TEST(Export, TheArchiveIsPlainAndItsEntriesAreSorted) {
   EXPECT_EQ(FindAll(exported.Root("[Content_Types].xml"), "Default").size(), 16u);
 }
 
-TEST(Export, AReadOnlyDocumentStaysReadOnlyOverARoundTrip) {
-  const Exported exported = RoundTrip(
-      Body(TextParagraph("text"))
-          .Settings(
-              R"(<w:documentProtection w:edit="readOnly" w:enforcement="1" w:cryptAlgorithmSid="14" w:hash="aGFzaA=="
+TEST(Export, AReadOnlyDocumentStaysReadOnlyAndInForceOrNotOverRoundTrips) {
+  for (const std::string enforcement : {"1", "0"}) {
+    const Exported first =
+        RoundTrip(Body(TextParagraph("text"))
+                      .Settings(R"(<w:documentProtection w:edit="readOnly" w:enforcement=")" + enforcement +
+                                R"(" w:cryptAlgorithmSid="14" w:hash="aGFzaA=="
          w:salt="c2FsdA=="/>)"));
-  const xml::Node protection = Find(exported.Root("word/settings.xml"), "documentProtection");
-  EXPECT_EQ(ValueOf(protection, "edit"), "readOnly");
-  EXPECT_EQ(ValueOf(protection, "enforcement"), "1");
-  EXPECT_EQ(ValueOf(protection, "hash"), "aGFzaA==");
-  EXPECT_EQ(ValueOf(protection, "salt"), "c2FsdA==");
-  EXPECT_THAT(Values(exported.Root("word/settings.xml"), "qvProtect", "perm"), ElementsAre("976"));
+    const Exported second = RoundTrip(first);
+    for (const Exported* exported : {&first, &second}) {
+      const xml::Node protection = Find(exported->Root("word/settings.xml"), "documentProtection");
+      EXPECT_EQ(ValueOf(protection, "edit"), "readOnly");
+      EXPECT_EQ(ValueOf(protection, "enforcement"), enforcement);
+      EXPECT_EQ(ValueOf(protection, "hash"), "aGFzaA==");
+      EXPECT_EQ(ValueOf(protection, "salt"), "c2FsdA==");
+      EXPECT_THAT(Values(exported->Root("word/settings.xml"), "qvProtect", "perm"), ElementsAre("976"));
+    }
+  }
 }
 
 TEST(Setup, ParametersOverrideTheDocumentAndDefaultsFillTheRest) {

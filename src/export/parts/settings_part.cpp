@@ -39,7 +39,7 @@ void WriteDocumentProtection(xml::Node settings, const ExportProtection& protect
   const xml::Node element =
       settings.AddWord(El::documentProtection).SetWord(At::edit, protection.record.edit);
   if (protection.record.formatting) element.SetWord(At::formatting, true);
-  if (protection.enforce) element.SetWord(At::enforcement, true);
+  if (protection.enforce) element.SetWord(At::enforcement, protection.record.enforcement);
   SetCryptAttributes(element, protection.record);
 }
 
