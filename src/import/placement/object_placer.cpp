@@ -100,6 +100,7 @@ void ObjectPlacer::LayoutSectionObjects(HostSection& section, HeaderSlot header,
   for (const HeaderSlot slot : {header, footer}) {
     for (auto& [shape, area] : pageShapes[slot]) {
       frame.PositionShape(shape, slot, area);
+      shape.WrapFirstPieceAroundGroup();
       for (ShapePiece& piece : shape.pieces) section.slots[slot].pageObjects.push_back(MakePageRecord(piece));
     }
   }

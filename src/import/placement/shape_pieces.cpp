@@ -57,6 +57,21 @@ void FlatShape::MovePieces(int64_t dx, int64_t dy) {
   for (ShapePiece& piece : pieces) piece.rect.Offset(dx, dy);
 }
 
+void FlatShape::WrapFirstPieceAroundGroup() {
+  if (!node->isGroup || wrapMode == WrapMode::kNone || pieces.empty()) return;
+  ShapeRect all = pieces.front().rect;
+  for (const ShapePiece& piece : pieces) all = UnionOf(all, piece.rect);
+  ShapePiece& first = pieces.front();
+  const auto reach = [](int32_t& distance, int64_t groupDistance, int64_t gap) {
+    distance = std::max(distance, Saturate<int32_t>(groupDistance + gap));
+  };
+  reach(first.distances.left, node->distances.left, int64_t{first.rect.left} - all.left);
+  reach(first.distances.top, node->distances.top, int64_t{first.rect.top} - all.top);
+  reach(first.distances.right, node->distances.right, int64_t{all.right} - first.rect.right);
+  reach(first.distances.bottom, node->distances.bottom, int64_t{all.bottom} - first.rect.bottom);
+  first.wrapMode = wrapMode;
+}
+
 FlatShape FlattenShape(const CFIShape& node, uint32_t anchor) {
   FlatShape shape;
   shape.node = &node;

@@ -31,6 +31,9 @@ struct FlatShape {
   /// Whether it becomes an object in the line, in place of its marker.
   bool IsInlineFrame() const { return !node->isGroup && node->IsKeptTextFrame(); }
   void MovePieces(int64_t dx, int64_t dy);
+  /// For a group on the page: the host keeps the text from its first piece only, so that piece takes the
+  /// group's wrap, with its distances reaching to the edges of all pieces.
+  void WrapFirstPieceAroundGroup();
 };
 
 /// Has no pieces when there is nothing in it for the host.

@@ -255,5 +255,23 @@ TEST(HeaderObjects, GroupWithARelativeHeightIsScaledAndPlacedAsOne) {
   EXPECT_EQ(PlaceOf(document, HeaderSlot::kHeader, 1).second, 15840 - 3240 - 720);
 }
 
+TEST(HeaderObjects, TheFirstPieceOfAGroupWrapsTheTextAroundAllOfIt) {
+  const std::string members =
+      TextBox(TextParagraph("in"), Transform({100, 100, 800, 400})) + Picture({1000, 0, 1000, 1000});
+  const std::string group = "<wpg:wgp><wpg:grpSpPr>" + Transform({0, 0, 2000, 1000}, {0, 0, 2000, 1000}) +
+                            "</wpg:grpSpPr>" + members + "</wpg:wgp>";
+  const Imported document = Import(WithPageObjects(
+      AnchorRun(group, {.box = {0, 0, 2000, 1000},
+                        .attributes = "distT='6350' distB='12700' distL='19050' distR='25400'",
+                        .position = Position("page", At(0), "page", At(0)),
+                        .wrap = "<wp:wrapSquare wrapText='bothSides'/>"})));
+  const auto& objects = document.sections.at(0).slots[HeaderSlot::kHeader].pageObjects;
+  ASSERT_EQ(objects.size(), 2u);
+  EXPECT_EQ(objects[0].header.kind, HostObjectKind::kTextFrame);
+  EXPECT_EQ(objects[0].header.wrap, HostWrap::kSquare);
+  EXPECT_EQ(objects[0].header.distances, (Sides<int16_t>{30, 110, 1140, 520}));
+  EXPECT_EQ(objects[1].header.distances, (Sides<int16_t>{}));
+}
+
 }  // namespace
 }  // namespace nq::test
