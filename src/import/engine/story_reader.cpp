@@ -146,7 +146,7 @@ void StoryReader::ReadRunRevision(const Element& revision) {
 
 void StoryReader::ReadBidiContent(const Element& element, BidiMarks marks) {
   const std::optional<TextFlow> flow = element.Val() ? element.ReadValName<TextFlow>() : TextFlow::ltr;
-  const bool isMarked = flow && writer_.CanInsertText();
+  const bool isMarked = flow && writer_.CanInsertMark();
   if (isMarked) writer_.AppendChar(flow == TextFlow::rtl ? marks.rightToLeft : marks.leftToRight);
   ReadChildren(element, ContentLevel::kRun);
   if (isMarked) writer_.AppendChar(kPopDirectionalFormatting);

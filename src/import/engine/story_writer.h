@@ -61,6 +61,8 @@ class StoryWriter {
 
   /// False in hidden text, and where an open field takes none.
   bool CanInsertText() { return !formats_.run.flags.Has(CharFlag::kVanish) && fields_->AcceptsContent(); }
+  /// For a mark that stands between runs, which the format of the run before does not hide.
+  bool CanInsertMark() { return fields_->AcceptsContent(); }
   /// Does nothing unless text can be inserted. Characters that mean something to the host are left out.
   void InsertText(std::u16string_view text);
   /// The same in a format of its own.

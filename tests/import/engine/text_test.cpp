@@ -50,6 +50,10 @@ TEST(Text, BidirectionalElementsAreMarkedAtBothEnds) {
   EXPECT_EQ(TextOfParagraph("<w:dir>" + x + "</w:dir>"), u"\u202Ax\u202C\n");
   EXPECT_EQ(TextOfParagraph("<w:dir w:val='up'>" + x + "</w:dir>"), u"x\n");
   EXPECT_EQ(TextOfParagraph("<w:bdo>" + x + TextRun("y", "<w:vanish/>") + "</w:bdo>"), u"\u202Dx\u202C\n");
+  EXPECT_EQ(
+      TextOfParagraph(TextRun("a") + "<w:dir>" + TextRun("y") + "</w:dir>" +
+                      TextRun("hidden", "<w:vanish/>") + "<w:dir w:val='rtl'>" + TextRun("z") + "</w:dir>"),
+      u"a\u202Ay\u202C\u202Bz\u202C\n");
 }
 
 TEST(Text, ASymbolHasItsOwnFontAndLeavesTheRunItsOwn) {
