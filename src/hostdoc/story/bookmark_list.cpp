@@ -1,11 +1,15 @@
 #include "hostdoc/story/bookmark_list.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "hostdoc/format/generated_names.h"
 
 namespace nq {
 namespace {
+
+// The host counts the named ranges of a story in 16 bits. Those beyond stay bookmarks at their start.
+constexpr size_t kMostNamedRanges = std::numeric_limits<uint16_t>::max();
 
 // The host's named ranges nest. Of two that cross or cover the same characters, the later one is left out.
 std::vector<HostRangeRecord> KeepNestedRanges(std::vector<HostRangeRecord> offered) {
@@ -22,6 +26,7 @@ std::vector<HostRangeRecord> KeepNestedRanges(std::vector<HostRangeRecord> offer
     }
     enclosing.push_back(range);
     kept.push_back(range);
+    if (kept.size() == kMostNamedRanges) break;
   }
   return kept;
 }

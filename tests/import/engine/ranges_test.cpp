@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/export.h"
 #include "support/import.h"
 
 namespace nq::test {
@@ -44,6 +45,23 @@ TEST(Bookmarks, OneThatEndsAfterTheLastParagraphStaysWithinTheText) {
   const Imported imported = Import(Body("<w:bookmarkStart w:id='1' w:name='all'/>" + TextParagraph("a") +
                                         "<w:p/><w:bookmarkEnd w:id='1'/>"));
   EXPECT_EQ(imported.MainStory().TextIn(imported.docData->ranges.at(0)), u"a\n");
+}
+
+// The host counts the named ranges of a story in 16 bits.
+TEST(Bookmarks, BeyondTheNamedRangesTheHostCanCountTheyStayPoints) {
+  constexpr size_t kCount = 66000;
+  std::string paragraphs;
+  for (size_t i = 0; i < kCount; ++i) {
+    if (i % 1000 == 0) paragraphs += i == 0 ? "<w:p>" : "</w:p><w:p>";
+    paragraphs += Bookmark(std::to_string(i), "w" + std::to_string(i), "x ");
+  }
+  const Imported imported = Import(Body(paragraphs + "</w:p>"));
+  ASSERT_EQ(imported.docData->ranges.size(), 65535u);
+  EXPECT_EQ(imported.MainStory().TextIn(imported.docData->ranges[0]), u"x ");
+  size_t positions = 0;
+  for (const HostBlockView& block : imported.blocks) positions += block.bookmarks.size();
+  EXPECT_EQ(positions, kCount);
+  EXPECT_EQ(Values(Export(imported).Body(), "bookmarkStart", "name").size(), kCount);
 }
 
 TEST(Permissions, OnlyThoseTheHostCanExpressAreImported) {
