@@ -47,8 +47,12 @@ class BlockWriter {
       tables_.OpenTablesAt(text_.Position());
     }
     const xml::Node pPr = BeginParagraph(paragraph.last);
+    // The host calculates a cell's formula itself; Word, from a field whose result is what the cell shows.
+    const std::optional<std::u16string> formula = tables_.FormulaFilling(paragraph);
+    if (formula) out_.fields.OpenField(*formula);
     text_.WriteCharactersBefore(paragraph.last);
     text_.PassParagraphMark();
+    if (formula) out_.fields.CloseField();
     EndParagraph(pPr);
   }
 

@@ -1,6 +1,7 @@
 #include "export/engine/table_writer.h"
 
 #include "export/engine/table_props.h"
+#include "export/model/field_instructions.h"
 
 namespace nq::exp {
 
@@ -38,6 +39,14 @@ std::optional<int64_t> TableWriter::CellTextWidth() const {
   const ExportTableCell& cell = open_.back().Cell();
   const Sides<int32_t> margins = cell.Margins();
   return int64_t{cell.width} - margins.left - margins.right;
+}
+
+std::optional<std::u16string> TableWriter::FormulaFilling(const BlockParagraph& paragraph) const {
+  if (open_.empty()) return std::nullopt;
+  const ExportTableCell& cell = open_.back().Cell();
+  const std::u16string_view formula = block_.view.strings.Get(cell.formula);
+  if (formula.empty() || cell.first != paragraph.first || cell.last != paragraph.last) return std::nullopt;
+  return BuildFormulaInstruction(formula, block_.view.strings.Get(cell.numberFormat));
 }
 
 void TableWriter::BeginTable(const CTable& table) {

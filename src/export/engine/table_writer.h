@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "export/engine/container_stack.h"
@@ -31,6 +32,8 @@ class TableWriter {
 
   /// Nothing outside tables.
   std::optional<int64_t> CellTextWidth() const;
+  /// The instruction of the innermost cell's formula, when the paragraph is all that the cell holds.
+  std::optional<std::u16string> FormulaFilling(const BlockParagraph& paragraph) const;
 
  private:
   struct OpenTable {

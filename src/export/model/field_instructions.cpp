@@ -76,6 +76,12 @@ std::optional<std::u16string> ReadPlainInstruction(const FieldSpan& span) {
 
 }  // namespace
 
+std::u16string BuildFormulaInstruction(std::u16string_view formula, std::u16string_view numberFormat) {
+  std::u16string instruction = Concat(FieldTypeName(FieldType::kFormula), formula);
+  if (!numberFormat.empty()) instruction += u" \\# " + QuoteArgument(numberFormat);
+  return instruction;
+}
+
 std::optional<std::u16string> BuildFieldInstruction(const FieldSpan& span, const Uri& folder,
                                                     const TocTargets& tocTargets) {
   switch (span.field.kind) {

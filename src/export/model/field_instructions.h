@@ -15,4 +15,7 @@ namespace nq::exp {
 std::optional<std::u16string> BuildFieldInstruction(const FieldSpan& span, const Uri& folder,
                                                     const TocTargets& tocTargets);
 
+/// The field with which Word calculates a cell's formula. An empty number format is left out.
+std::u16string BuildFormulaInstruction(std::u16string_view formula, std::u16string_view numberFormat);
+
 }  // namespace nq::exp

@@ -175,9 +175,8 @@ void FinishTableCellFormula(uint32_t fieldId, TableCell& cell, CBlockBuilder& bu
   NormalizeFormulaSeparators(formula->expression, separators);
   cell.data.numberFormat = builder.Tables().InternText(formula->numberFormat);
   cell.data.formula = builder.Tables().InternText(formula->expression);
-
-  const bool hadNoResult = builder.RemoveRunAttribute(fieldId);
-  if (!hadNoResult) builder.EraseBlockRange(result);
+  // The result stays as the cell's text: it is what the cell shows until the formula is calculated again.
+  builder.RemoveRunAttribute(fieldId);
 }
 
 void NormaliseFormulaCells(CTbl& table, CBlockBuilder& builder, const FormulaSeparators& separators) {

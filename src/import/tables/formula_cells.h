@@ -25,8 +25,8 @@ std::optional<CellFormula> ParseFormulaField(std::span<const std::u16string> tok
 /// The directions in which the expression's functions, such as SUM(ABOVE), take their numbers.
 Flags<FormulaDirection> ConvertTableFormula(std::u16string_view expression);
 
-/// Makes the field the formula of the cell that has just been read, if it is all that the cell holds, and
-/// erases its result.
+/// Makes the field the formula of the cell that has just been read, if it is all that the cell holds. Its
+/// result stays as plain text.
 void FinishTableCellFormula(uint32_t fieldId, TableCell& cell, CBlockBuilder& builder,
                             const FormulaSeparators& separators);
 

@@ -66,19 +66,27 @@ TEST(Fields, AFormulaTakesInTheResultsOfItsInnerFields) {
   EXPECT_EQ(TokensOf(imported.MainStory().records.at(0)), (Tokens{u"=", u"2*21"}));
 }
 
-TEST(Fields, ACellOfOneFormulaBecomesAFormulaCell) {
+TEST(Fields, ACellOfOneFormulaBecomesAFormulaCellThatShowsItsResult) {
   const Imported imported =
       Import(Body("<w:tbl><w:tr><w:tc>" + InParagraph(Field(R"(= SUM(ABOVE) \# "0.00")", "3.00")) +
                   "</w:tc></w:tr></w:tbl><w:p/>"));
-  EXPECT_EQ(imported.Text(), u"\n");
   const ImportedBlock story = imported.MainStory();
+  EXPECT_EQ(MarkedText(story), "3.00\n");
   const HostCellRecord& cell = story.tables.at(0).cells.at(0);
   EXPECT_EQ(cell.type, HostCellType::kFormula);
   EXPECT_EQ(story.strings.Get(cell.formula), u"SUM(ABOVE)");
   EXPECT_EQ(story.strings.Get(cell.numberFormat), u"0.00");
+
+  // Word shows the result until the field is updated.
   const Exported exported = Export(imported);
+  EXPECT_EQ(Content(Find(exported.Body(), "tc/p")),
+            R"(r(fldChar[begin]) r(instrText' =SUM(ABOVE) \# "0.00" ') r(fldChar[separate]) r(t'3.00') )"
+            "r(fldChar[end])");
   EXPECT_THAT(Outline(Find(exported.Body(), "tcPr")),
               testing::AllOf(testing::HasSubstr("SUM(ABOVE)"), testing::HasSubstr("0.00")));
+  const Imported again = TryImport(exported.package);
+  EXPECT_EQ(again.MainStory().tables.at(0).cells.at(0).type, HostCellType::kFormula);
+  EXPECT_EQ(MarkedText(again.MainStory()), "3.00\n");
 }
 
 TEST(PageFields, InAHeaderTheHostComputesThemInTheFormatOfTheirResult) {

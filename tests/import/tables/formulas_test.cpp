@@ -26,7 +26,7 @@ TEST(Formulas, ADirectionCountsOnlyAsTheArgumentOfARangeFunction) {
 TEST(Formulas, AFieldThatFillsItsCellBecomesTheCellsFormula) {
   const ImportedBlock block = ImportTable(Table(
       {900, 900}, Row(Formula(R"(=SUM(ABOVE) + 1 \* MERGEFORMAT \# "0.00")") + Formula("=1", TextRun("!")))));
-  EXPECT_EQ(Shape(block), "[ 42!]");
+  EXPECT_EQ(Shape(block), "[42 42!]");
   const HostCellRecord& cell = block.tables[0].cells[0];
   EXPECT_EQ(block.strings.Get(cell.formula), u"SUM(ABOVE) + 1");
   EXPECT_EQ(block.strings.Get(cell.numberFormat), u"0.00");
@@ -43,7 +43,7 @@ TEST(Formulas, OnlyTheLeadingNumberOfACellThatIsCalculatedWithGetsTheHostsSepara
       Import(Body(Table({900, 900}, rows + Row(Formula("=SUM(ABOVE)") + Cell(""))))
                  .Settings("<w:decimalSymbol w:val=','/><w:listSeparator w:val=';'/>"))
           .MainStory();
-  EXPECT_EQ(Shape(block), "[1,000.5 7,5][- 2.5 7,5][3 apples, 2 pears. 7,5][a1,5 7,5][4,5 ][ ]");
+  EXPECT_EQ(Shape(block), "[1,000.5 7,5][- 2.5 7,5][3 apples, 2 pears. 7,5][a1,5 7,5][4,5 ][42 ]");
   EXPECT_EQ(block.strings.Get(CellOf(block, u"4,5").name), u"n");
 }
 
