@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include "hostdoc/fields/field_payloads.h"
 #include "package/compound_file_format.h"
 #include "package/compound_file_writer.h"
 #include "package/deflate.h"
@@ -132,6 +133,16 @@ TEST(HostileInput, EntitiesAreNeverExpanded) {
 TEST(HostileInput, AHundredThousandNestedElementsAreCorrupt) {
   for (const std::string_view element : {"w:customXml", "w:tbl", "w:sdtContent", "w:r"})
     EXPECT_EQ(ImportResult(Body(Repeated("<" + std::string(element) + ">", 100'000))), QV_CORRUPT) << element;
+}
+
+TEST(HostileInput, FieldsNestedAHundredThousandDeepInInstructionsKeepTwentyLevels) {
+  const std::string begin = "<w:r><w:fldChar w:fldCharType='begin'/><w:instrText>IF </w:instrText></w:r>";
+  const std::string end = "<w:r><w:fldChar w:fldCharType='end'/></w:r>";
+  const Imported imported =
+      Import(Body("<w:p>" + Repeated(begin, 100'000) + Repeated(end, 100'000) + "</w:p>"));
+  const std::u16string text = ReadFieldTokens(imported.MainStory().records.at(0).payload).at(1);
+  EXPECT_EQ(std::ranges::count(text, kInnerFieldBegin), 20);
+  EXPECT_EQ(Export(imported).result, QV_OK);
 }
 
 TEST(HostileInput, TheWidestSpanEndsAtTheGrid) {

@@ -45,6 +45,8 @@ class FieldWriter {
   void WriteFormTextPlaceholder();
   /// Returns the w:fldChar.
   xml::Node WriteBeginAndInstruction(std::u16string_view instruction);
+  /// The fields that a stored instruction holds become fields inside the instruction again.
+  void WriteInstructionText(std::u16string_view text, const Revision& revision);
   xml::Node WriteFieldChar(FieldCharType type, const Revision& revision);
   void WriteFieldSeparate() { WriteFieldChar(FieldCharType::separate, runs_.CurrentRevision()); }
 

@@ -18,6 +18,13 @@ Bytes WriteFieldText(std::u16string_view text);
 /// Nothing when the text does not end within the payload.
 std::optional<std::u16string> ReadFieldText(ByteView payload);
 
+/// A field that stands in the instruction of a stored one stays in its token: these marks hold its
+/// instruction and its result, which may hold fields of their own. No other instruction text holds control
+/// characters.
+inline constexpr char16_t kInnerFieldBegin = 0x13;
+inline constexpr char16_t kInnerFieldSeparator = 0x14;
+inline constexpr char16_t kInnerFieldEnd = 0x15;
+
 /// A stored field: its keyword, then each argument, switch or form-field item, or a content control's XML.
 /// An empty token would end the list, so none is written.
 Bytes WriteFieldTokens(std::span<const std::u16string> tokens);

@@ -3,7 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "core/text.h"
 #include "core/word_values.h"
+#include "hostdoc/fields/field_payloads.h"
 #include "hostdoc/format/generated_names.h"
 #include "import/engine/story_writer.h"
 #include "import/fields/form_field_data.h"
@@ -48,6 +50,9 @@ void FieldReader::ReadInstrText(const Element& instruction) {
       field && field->mergesIntoParent ? FieldPhase::kResult : FieldPhase::kInstruction;
   if (field && field->phase == collecting) {
     field->instruction += instruction.Text();
+  } else if (field && field->insideInstruction && field->phase == FieldPhase::kResult) {
+    // Word writes the result of a field inside an instruction as instruction text.
+    field->innerField += instruction.Text();
   } else {
     writer_.InsertText(instruction.Text());
   }
@@ -56,8 +61,12 @@ void FieldReader::ReadInstrText(const Element& instruction) {
 void FieldReader::ReadFldSimple(const Element& field) {
   const FieldStack::Entry entry = stack_.PushElement();
   entry->instruction = field.FindWordAttribute(At::instr).value_or(u"");
+  if (entry->insideInstruction) {
+    entry->innerField = Concat(kInnerFieldBegin, entry->instruction, kInnerFieldSeparator);
+  }
   ProcessFieldInstruction(*entry);
   content_.ReadChildren(field, ContentLevel::kRun);
+  HandOverToParent(entry);
   CloseField(entry);
 }
 
@@ -100,15 +109,28 @@ bool FieldReader::BeginObjectLink(std::u16string_view target) {
 void FieldReader::SeparateField(FieldStack::Entry entry) {
   if (entry->phase != FieldPhase::kInstruction) return;
   entry->phase = FieldPhase::kResult;
+  if (entry->insideInstruction)
+    entry->innerField = Concat(kInnerFieldBegin, entry->instruction, kInnerFieldSeparator);
   ProcessFieldInstruction(*entry);
 }
 
 void FieldReader::EndComplexField(FieldStack::Entry entry) {
+  if (entry->insideInstruction && entry->phase == FieldPhase::kInstruction)
+    entry->innerField = Concat(kInnerFieldBegin, entry->instruction);
   entry->phase = FieldPhase::kEnded;
-  FieldState* parent = stack_.Parent(entry);
-  if (entry->mergesIntoParent && parent) parent->instruction += entry->instruction;
+  HandOverToParent(entry);
   ProcessFieldInstruction(*entry);
   CloseField(entry);
+}
+
+void FieldReader::HandOverToParent(FieldStack::Entry entry) {
+  FieldState* parent = stack_.Parent(entry);
+  if (!parent) return;
+  if (entry->mergesIntoParent) {
+    parent->instruction += entry->instruction;
+  } else if (entry->insideInstruction) {
+    parent->TakeInnerField(entry->innerField + kInnerFieldEnd);
+  }
 }
 
 void FieldReader::CloseField(FieldStack::Entry entry) {
@@ -125,7 +147,8 @@ void FieldReader::CloseField(FieldStack::Entry entry) {
 
 void FieldReader::ProcessFieldInstruction(FieldState& field) {
   if (!std::exchange(field.awaitsEvaluation, false)) return;
-  FieldInstruction instruction = ParseFieldInstruction(std::exchange(field.instruction, {}));
+  const std::u16string text = std::exchange(field.instruction, {});
+  FieldInstruction instruction = ParseFieldInstruction(text);
   if (instruction.type == FieldType::kUnknown) instruction.type = FieldType::kRef;
   // The types of content controls are the filter's own: no instruction may pass its text off as their XML.
   field.type = IsContentControlType(instruction.type) ? FieldType::kNone : instruction.type;
@@ -138,7 +161,8 @@ void FieldReader::ProcessFieldInstruction(FieldState& field) {
   if (!current_.Exists() && IsFieldTypeImported(field.type)) {
     StoreFieldInstruction(field, instruction);
   } else {
-    ConvertField(field, instruction);
+    // What the host makes of the field is what Word shows of the fields inside it.
+    ConvertField(field, ParseFieldInstruction(ShowInnerFields(text)));
   }
   if (HasHiddenResult(field.type)) field.skipped = true;
 }

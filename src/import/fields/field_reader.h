@@ -44,6 +44,8 @@ class FieldReader final : public FieldHandler {
  private:
   void SeparateField(FieldStack::Entry entry);
   void EndComplexField(FieldStack::Entry entry);
+  /// A field inside an instruction stays there when it ends.
+  void HandOverToParent(FieldStack::Entry entry);
   void CloseField(FieldStack::Entry entry);
 
   void ProcessFieldInstruction(FieldState& field);

@@ -3,17 +3,14 @@
 namespace nq {
 namespace {
 
-/// Drops the blanks before the instruction, so that they are not searched again for the next inner field.
-bool IsFormula(FieldState& field) {
-  field.instruction.erase(0, field.instruction.find_first_not_of(u' '));
-  return field.instruction.starts_with(u'=');
-}
+// Each level copies the text of those inside it, so a package that nested fields without end would take
+// quadratic time. Deeper ones are left out of the instruction.
+constexpr uint32_t kMostInnerLevels = 20;
 
 }  // namespace
 
 FieldStack::Entry FieldStack::PushComplexField() {
   const Entry entry = PushFieldState(FieldPhase::kInstruction);
-  entry->mergesIntoParent = entry->insideInstruction && Depth() == 2 && IsFormula(entries_.front());
   complexFields_.push_back(entry);
   return entry;
 }
@@ -31,7 +28,10 @@ FieldStack::Entry FieldStack::PushFieldState(FieldPhase phase) {
   entry->phase = phase;
   entry->skipped = parent && !parent->AcceptsContent();
   entry->awaitsEvaluation = !parent || !parent->skipped;
-  entry->insideInstruction = entry->skipped && entry->awaitsEvaluation;
+  if (parent && parent->HoldsInnerFields() && parent->innerLevel < kMostInnerLevels) {
+    entry->insideInstruction = true;
+    entry->innerLevel = parent->innerLevel + 1;
+  }
   return entry;
 }
 

@@ -18,17 +18,29 @@ struct FieldState {
   FieldPhase phase = FieldPhase::kInstruction;
   FieldType type = FieldType::kNone;  // known once the instruction is evaluated
   std::u16string instruction;
+  // Of a field inside an instruction: what stays of it there, up to its end mark.
+  std::u16string innerField;
   std::unique_ptr<FormFieldData> formData;
   uint32_t hostField = 0;  // the id of the one that it began, if any
 
   bool skipped = false;             // its result is not imported
   bool awaitsEvaluation = false;    // never, inside the result of a skipped field
-  bool insideInstruction = false;   // of the field around it
-  bool mergesIntoParent = false;    // its result becomes part of that instruction
+  bool insideInstruction = false;   // of the field around it, or in the result of one that is
+  bool mergesIntoParent = false;    // its result becomes part of that instruction, as plain text
   bool awaitsResultFormat = false;  // the host computes the result, in the format of the one that is skipped
   bool opensToc = false;
 
+  uint32_t innerLevel = 0;  // of the fields around it, those inside instructions
+
   bool AcceptsContent() const { return phase != FieldPhase::kInstruction && !skipped; }
+  /// Whether a field that begins now stands in an instruction that keeps it.
+  bool HoldsInnerFields() const {
+    return (phase == FieldPhase::kInstruction && !skipped) || (insideInstruction && !mergesIntoParent);
+  }
+  /// Of a field inside it, which has ended.
+  void TakeInnerField(std::u16string_view text) {
+    (phase == FieldPhase::kInstruction ? instruction : innerField) += text;
+  }
 };
 
 /// A complex field is marked by characters, a simple field or link by an element, so the two kinds need not

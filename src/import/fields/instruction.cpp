@@ -1,6 +1,9 @@
 #include "import/fields/instruction.h"
 
+#include <vector>
+
 #include "core/text.h"
+#include "hostdoc/fields/field_payloads.h"
 
 namespace nq {
 namespace {
@@ -18,13 +21,27 @@ size_t SwitchNameLength(std::u16string_view text) {
   return std::u16string_view(u"*#@!").find(text[1]) == std::u16string_view::npos ? 0 : 1;
 }
 
+/// The length of the field inside an instruction that the text starts with, up to its end mark.
+size_t InnerFieldLength(std::u16string_view text) {
+  size_t depth = 0;
+  for (size_t index = 0; index < text.size(); ++index) {
+    if (text[index] == kInnerFieldBegin) ++depth;
+    if (text[index] == kInnerFieldEnd && --depth == 0) return index + 1;
+  }
+  return text.size();
+}
+
 /// Takes characters off `text` up to `end`, which stays. In a word a backslash that escapes nothing begins
 /// the next token.
 std::u16string TakeArgumentText(std::u16string_view& text, char16_t end) {
   std::u16string taken;
   size_t index = 0;
   for (; index < text.size() && text[index] != end; ++index) {
-    if (IsEscapeAt(text, index)) {
+    if (text[index] == kInnerFieldBegin) {
+      const size_t length = InnerFieldLength(text.substr(index));
+      taken += text.substr(index, length);
+      index += length - 1;
+    } else if (IsEscapeAt(text, index)) {
       taken += text[index++];
     } else if (text[index] == u'\\' && end == u' ' && index > 0) {
       break;
@@ -88,7 +105,7 @@ FieldInstruction ParseFieldInstruction(std::u16string_view text) {
   FieldInstruction instruction;
   instruction.type = TakeKeyword(text);
   while (!text.empty()) {
-    if (text.front() <= u' ') {
+    if (text.front() <= u' ' && text.front() != kInnerFieldBegin) {
       text.remove_prefix(1);
     } else if (const size_t length = SwitchNameLength(text)) {
       instruction.switches.emplace_back().name = text.substr(1, length);
@@ -100,6 +117,28 @@ FieldInstruction ParseFieldInstruction(std::u16string_view text) {
     }
   }
   return instruction;
+}
+
+std::u16string ShowInnerFields(std::u16string_view text) {
+  std::u16string shown;
+  // For each field around the character, whether its result has begun; and how many have not.
+  std::vector<bool> inResult;
+  size_t inInstruction = 0;
+  for (const char16_t c : text) {
+    if (c == kInnerFieldBegin) {
+      inResult.push_back(false);
+      ++inInstruction;
+    } else if (c == kInnerFieldSeparator && !inResult.empty() && !inResult.back()) {
+      inResult.back() = true;
+      --inInstruction;
+    } else if (c == kInnerFieldEnd && !inResult.empty()) {
+      if (!inResult.back()) --inInstruction;
+      inResult.pop_back();
+    } else if (inInstruction == 0) {
+      shown += c;
+    }
+  }
+  return shown;
 }
 
 }  // namespace nq

@@ -37,7 +37,10 @@ struct FieldInstruction {
 };
 
 /// The type is kNone without a keyword. An unknown keyword is the name of a bookmark, so it counts as the
-/// first argument.
+/// first argument. A field inside the instruction belongs whole to the argument in which it stands.
 FieldInstruction ParseFieldInstruction(std::u16string_view text);
+
+/// The instruction with each field inside it replaced by its result.
+std::u16string ShowInnerFields(std::u16string_view text);
 
 }  // namespace nq

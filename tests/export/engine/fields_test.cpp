@@ -42,6 +42,14 @@ TEST(Fields, EachKindHasItsInstruction) {
   }
 }
 
+TEST(Fields, TheMarksOfFieldsInsideAnInstructionAreWrittenBalanced) {
+  const Exported exported = ExportField(HostFieldKind::kStored, Tokens({u"IF", u"\x15\x14x\x13y\x14z\x14w"}));
+  EXPECT_EQ(Content(exported.Body()),
+            "p(r(fldChar[begin]) r(instrText' IF ') r(instrText'x') r(fldChar[begin]) r(instrText'y') "
+            "r(fldChar[separate]) r(instrText'z') r(instrText'w ') r(fldChar[end]) r(fldChar[separate]) "
+            "r(t'shown') r(fldChar[end]))");
+}
+
 TEST(Fields, AFieldThatCannotBeWrittenLeavesItsText) {
   using Kind = HostFieldKind;
   const std::pair<Kind, Bytes> cases[] = {

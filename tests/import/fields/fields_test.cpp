@@ -59,11 +59,73 @@ TEST(Fields, NestedStrayAndCrossingMarksLeaveOneLevelOfFields) {
   for (const auto& [content, expected] : cases) EXPECT_EQ(ImportedText(content), expected);
 }
 
-TEST(Fields, AFormulaTakesInTheResultsOfItsInnerFields) {
-  const Imported imported = Import(
-      Body(InParagraph(FieldChar("begin") + Instruction(" =2*") + FieldStart("REF n") + Instruction("21") +
-                       FieldChar("end") + FieldChar("separate") + TextRun("42") + FieldChar("end"))));
-  EXPECT_EQ(TokensOf(imported.MainStory().records.at(0)), (Tokens{u"=", u"2*21"}));
+/// A field as Word writes it inside another's instruction: its result is instruction text too.
+std::string InnerFieldOf(const std::string& instruction, const std::string& result) {
+  return FieldChar("begin") + instruction + FieldChar("separate") + Instruction(result) + FieldChar("end");
+}
+std::string InnerField(const std::string& instruction, const std::string& result) {
+  return InnerFieldOf(Instruction(instruction), result);
+}
+
+TEST(Fields, AFieldInsideAnInstructionStaysInItsToken) {
+  const std::u16string gender =
+      u"\x13 MERGEFIELD Gender \x14"
+      u"F\x15";
+  const std::pair<std::string, Tokens> cases[] = {
+      {Instruction("IF ") + InnerField(" MERGEFIELD Gender ", "F") + Instruction(R"( = "F" "Madam" "Sir")"),
+       {u"IF", gender, u"=", uR"("F")", uR"("Madam")", uR"("Sir")"}},
+      {Instruction(" =2*") + InnerField("REF n", "21"),
+       {u"=",
+        u"2*\x13REF n\x14"
+        u"21\x15"}},
+      {Instruction(R"(TC ")") + InnerField(R"(SEQ a \* ALPHABETIC)", "A") + Instruction("-") +
+           "<w:fldSimple w:instr='SEQ b'>" + Instruction("1") + "</w:fldSimple>" + Instruction(R"(")"),
+       {u"TC",
+        u"\"\x13SEQ a \\* ALPHABETIC\x14"
+        u"A\x15-\x13SEQ b\x14"
+        u"1\x15\""}},
+      {Instruction("IF ") +
+           InnerFieldOf(Instruction("IF ") + InnerField("MERGEFIELD a", "x") + Instruction(R"( = x "y" "z")"),
+                        "y") +
+           Instruction(R"( = "y" "ok")"),
+       {u"IF", u"\x13IF \x13MERGEFIELD a\x14x\x15 = x \"y\" \"z\"\x14y\x15", u"=", uR"("y")", uR"("ok")"}},
+  };
+  for (const auto& [instruction, tokens] : cases) {
+    const Imported imported = Import(Body(InParagraph(
+        FieldChar("begin") + instruction + FieldChar("separate") + TextRun("shown") + FieldChar("end"))));
+    EXPECT_EQ(MarkedText(imported.MainStory()), "{shown}\n");
+    EXPECT_EQ(TokensOf(imported.MainStory().records.at(0)), tokens);
+  }
+}
+
+TEST(Fields, AFieldInsideAnInstructionGoesBackToWordAsANestedField) {
+  const Docx docx = Body(InParagraph(
+      FieldChar("begin") + Instruction("IF ") + InnerField(" MERGEFIELD Gender ", "F") +
+      Instruction(R"( = "F" "Madam" "Sir")") + FieldChar("separate") + TextRun("Madam") + FieldChar("end")));
+  const Exported exported = RoundTrip(docx);
+  EXPECT_EQ(Content(Find(exported.Body(), "p")),
+            R"(r(fldChar[begin]) r(instrText' IF ') r(fldChar[begin]) r(instrText' MERGEFIELD Gender ') )"
+            R"(r(fldChar[separate]) r(instrText'F') r(fldChar[end]) r(instrText' = "F" "Madam" "Sir" ') )"
+            R"(r(fldChar[separate]) r(t'Madam') r(fldChar[end]))");
+  EXPECT_EQ(PartsWithoutRelationshipNumbers(RoundTrip(exported).package),
+            PartsWithoutRelationshipNumbers(exported.package));
+}
+
+TEST(Fields, WhatTheHostMakesOfAFieldIsWhatWordShowsOfTheFieldsInside) {
+  const Imported link =
+      Import(Body(InParagraph(FieldChar("begin") + Instruction(R"(HYPERLINK ")") +
+                              InnerField("MERGEFIELD site", "https://a.example/") + Instruction(R"(")") +
+                              FieldChar("separate") + TextRun("site") + FieldChar("end"))));
+  EXPECT_EQ(ReadFieldText(link.MainStory().records.at(0).payload), u"https://a.example/");
+
+  // Nor can it calculate a cell with such a formula, which stays a field.
+  const Imported cell =
+      Import(Body("<w:tbl><w:tr><w:tc>" +
+                  InParagraph(FieldChar("begin") + Instruction("=2*") + InnerField("REF n", "21") +
+                              FieldChar("separate") + TextRun("42") + FieldChar("end")) +
+                  "</w:tc></w:tr></w:tbl><w:p/>"));
+  EXPECT_EQ(cell.MainStory().tables.at(0).cells.at(0).type, HostCellType::kText);
+  EXPECT_EQ(MarkedText(cell.MainStory()), "{42}\n");
 }
 
 TEST(Fields, ACellOfOneFormulaBecomesAFormulaCellThatShowsItsResult) {
