@@ -30,7 +30,7 @@ struct FieldState {
   bool awaitsResultFormat = false;  // the host computes the result, in the format of the one that is skipped
   bool opensToc = false;
 
-  uint32_t innerLevel = 0;  // of the fields around it, those inside instructions
+  uint32_t innerLevel = 0;  // 1 inside the instruction of a field that stands in none, and so on
 
   bool AcceptsContent() const { return phase != FieldPhase::kInstruction && !skipped; }
   /// Whether a field that begins now stands in an instruction that keeps it.

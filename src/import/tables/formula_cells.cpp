@@ -142,7 +142,9 @@ class NumberNormaliser {
 
 std::optional<CellFormula> ParseFormulaField(std::span<const std::u16string> tokens) {
   // The host cannot calculate with a field inside the formula, and Word gets it back only from the field.
-  const auto holdsField = [](const std::u16string& token) { return token.find(kInnerFieldBegin) != token.npos; };
+  const auto holdsField = [](const std::u16string& token) {
+    return token.find(kInnerFieldBegin) != token.npos;
+  };
   if (std::ranges::any_of(tokens, holdsField)) return std::nullopt;
   const std::vector<std::u16string> groups = GroupFormulaTokens(tokens);
   if (groups.size() < 2 || FieldTypeFromName(groups[0]) != FieldType::kFormula ||

@@ -19,7 +19,8 @@ struct CellFormula {
   std::u16string numberFormat;
 };
 
-/// From the tokens of a stored field; nothing unless it is an "=" field with an expression and no field inside.
+/// From the tokens of a stored field; nothing unless it is an "=" field with an expression and no field
+/// inside.
 std::optional<CellFormula> ParseFormulaField(std::span<const std::u16string> tokens);
 
 /// The directions in which the expression's functions, such as SUM(ABOVE), take their numbers.
