@@ -97,7 +97,7 @@ void CBlockBuilder::OpenRangePermission(int32_t id, std::u16string_view editor,
 
 TBlockList CBlockBuilder::FlushParagraphBlocks(const StoryNames& names, CDocData* docData) {
   SettledRanges ranges = SettleRangeLists();
-  const std::vector<BlockCut> cuts = ChooseCuts(story_);
+  const std::vector<BlockCut> cuts = ChooseCuts(story_, ranges.bookmarks.positions);
   std::vector<HostRangeRecord> namedRanges = std::exchange(ranges.bookmarks.namedRanges, {});
   CountAddedMarks(cuts, namedRanges);
   if (docData) docData->SetRanges(namedRanges, ranges.names);

@@ -1,6 +1,8 @@
 #include "hostdoc/story/block_cuts.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -16,6 +18,8 @@ constexpr uint32_t kFullBlock = 20000;
 constexpr uint32_t kEarliestLineCut = 40000;
 constexpr uint32_t kOverfullBlock = 64000;
 constexpr uint32_t kLongestBlock = kMaxBlockPosition - 1;  // the NUL needs a position too
+// A block counts its bookmarks in 16 bits.
+constexpr size_t kMostBookmarks = std::numeric_limits<uint16_t>::max();
 
 struct SplitCandidate {
   uint32_t last = 0;
@@ -43,15 +47,17 @@ std::vector<SplitCandidate> ListCandidates(const TableList& tables, uint32_t tot
 
 class CutChooser {
  public:
-  explicit CutChooser(const StoryContent& story)
+  CutChooser(const StoryContent& story, std::span<const HostBookmarkRecord> bookmarks)
       : story_(story),
+        bookmarks_(bookmarks),
         total_(static_cast<uint32_t>(story.text.size())),
         candidates_(ListCandidates(story.tables, total_)) {}
 
   std::vector<BlockCut> ChooseAll() {
     std::vector<BlockCut> cuts;
-    while (LengthTo(total_) > kFullBlock) {
-      const BlockCut cut = ChooseNext();
+    while (true) {
+      const BlockCut cut =
+          KeepBookmarksCountable(LengthTo(total_) > kFullBlock ? ChooseNext() : BlockCut{total_});
       if (cut.last + 1 >= total_) break;
       if (LengthTo(cut.last) > kLongestBlock) ThrowError(ErrorCode::kFailure);
       cuts.push_back(cut);
@@ -88,6 +94,27 @@ class CutChooser {
     return LengthTo(firstEnd) <= kOverfullBlock ? CutAfter(firstEnd) : CutInsideParagraph();
   }
 
+  // A bookmark goes into the first block that reaches it. When that is more than the host can count, the
+  // block ends at the last paragraph end outside tables before the first one left out; without one, writing
+  // it fails.
+  BlockCut KeepBookmarksCountable(BlockCut cut) const {
+    const auto inBlock = std::ranges::upper_bound(bookmarks_, offset_, {}, &HostBookmarkRecord::position);
+    if (bookmarks_.end() - inBlock <= static_cast<std::ptrdiff_t>(kMostBookmarks)) return cut;
+    const uint32_t firstLeftOut = inBlock[kMostBookmarks].position;
+    if (firstLeftOut > cut.last) return cut;
+    std::optional<uint32_t> end;
+    for (const BlockParagraph& paragraph : ParagraphsFrom(offset_ + 1)) {
+      if (paragraph.last >= firstLeftOut) break;
+      if (IsOutsideTables(paragraph.last)) end = paragraph.last;
+    }
+    return end ? CutAfter(*end) : cut;
+  }
+
+  bool IsOutsideTables(uint32_t last) const {
+    const auto next = std::ranges::lower_bound(candidates_, last, {}, &SplitCandidate::last);
+    return next == candidates_.end() || !next->endsRow || next->last == last;
+  }
+
   // The last end outside a field that leaves the block short of full; failing that, the first one after it.
   uint32_t ChooseParagraphEnd(uint32_t limit) const {
     std::optional<uint32_t> best;
@@ -115,6 +142,7 @@ class CutChooser {
   }
 
   const StoryContent& story_;
+  const std::span<const HostBookmarkRecord> bookmarks_;  // in text order
   const uint32_t total_;
   const std::vector<SplitCandidate> candidates_;
   uint32_t offset_ = 0;  // the characters of the blocks so far
@@ -122,7 +150,9 @@ class CutChooser {
 
 }  // namespace
 
-std::vector<BlockCut> ChooseCuts(const StoryContent& story) { return CutChooser(story).ChooseAll(); }
+std::vector<BlockCut> ChooseCuts(const StoryContent& story, std::span<const HostBookmarkRecord> bookmarks) {
+  return CutChooser(story, bookmarks).ChooseAll();
+}
 
 BlockCut ChooseTruncation(const StoryContent& story) {
   if (story.text.size() <= kMaxBlockPosition) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "hostdoc/story/story_content.h"
@@ -22,8 +23,9 @@ struct BlockCut {
 };
 
 /// The ends of all blocks: between table rows or at paragraph ends outside fields wherever that is possible.
-/// Fails with 9 for a row that no block can hold.
-std::vector<BlockCut> ChooseCuts(const StoryContent& story);
+/// A block also ends before more bookmarks than the host can count, where a paragraph ends in time. Fails
+/// with 9 for a row that no block can hold.
+std::vector<BlockCut> ChooseCuts(const StoryContent& story, std::span<const HostBookmarkRecord> bookmarks);
 
 /// The end of as many whole paragraphs and rows as one block holds; 0 when not even the first fits.
 BlockCut ChooseTruncation(const StoryContent& story);

@@ -64,6 +64,24 @@ TEST(Bookmarks, BeyondTheNamedRangesTheHostCanCountTheyStayPoints) {
   EXPECT_EQ(Values(Export(imported).Body(), "bookmarkStart", "name").size(), kCount);
 }
 
+// A block counts its bookmarks in 16 bits too, so one ends where a paragraph lets it.
+TEST(Bookmarks, MoreThanABlockCanCountGoOnInTheNextBlock) {
+  constexpr size_t kCount = 66000;
+  std::string paragraphs;
+  for (size_t i = 0; i < kCount; ++i) {
+    if (i % 1000 == 0) paragraphs += i == 0 ? "<w:p>" + TextRun("x") : "</w:p><w:p>" + TextRun("x");
+    paragraphs += "<w:bookmarkStart w:id='" + std::to_string(i) + "' w:name='p" + std::to_string(i) +
+                  "'/><w:bookmarkEnd w:id='" + std::to_string(i) + "'/>";
+  }
+  const Imported imported = Import(Body(paragraphs + "</w:p>"));
+  ASSERT_EQ(imported.blocks.size(), 2u);
+  EXPECT_EQ(imported.blocks[0].bookmarks.size(), 65000u);
+  std::u16string text;
+  for (int i = 0; i < 66; ++i) text += u"x\n";
+  EXPECT_EQ(imported.Text(), text);
+  EXPECT_EQ(Values(Export(imported).Body(), "bookmarkStart", "name").size(), kCount);
+}
+
 TEST(Permissions, OnlyThoseTheHostCanExpressAreImported) {
   const auto editors = [](const std::string& attributes) {
     const Imported imported =
