@@ -14,6 +14,9 @@ bool BlockStartsWithField(const HostBlockView& block, uint32_t id) {
 bool BlockEndsWithField(const HostBlockView& block, uint32_t id) { return block.runs.back().field.id == id; }
 
 void ClassifyFieldText(FieldSpan& span) {
+  // The least instruction is a keyword of one letter with its NUL and the NUL that ends the list.
+  constexpr size_t kLeastPayloadLength = 3 * sizeof(char16_t);
+  if (span.record->payload.size() < kLeastPayloadLength) return;
   span.tokens = ReadFieldTokens(span.record->payload);
   const std::u16string_view keyword = span.tokens.empty() ? u"" : TrimSpaces(span.tokens.front());
   if (keyword.empty()) return;

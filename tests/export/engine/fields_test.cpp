@@ -58,6 +58,7 @@ TEST(Fields, AFieldThatCannotBeWrittenLeavesItsText) {
       {Kind::kBookmark, WriteFieldText(u"")},
       {Kind::kStored, Tokens({u"EMBED", u"x"})},
       {Kind::kStored, {}},
+      {Kind::kStored, WriteFieldText(u"A")},  // two characters: too short to be an instruction
       {Kind::kInstruction, {'x', 0}},
       {static_cast<Kind>(12), {}},
   };
