@@ -67,7 +67,7 @@ bool FitToCell(const CellAndRow& start, ContentControl& control) {
 /// Descends to the table, row or cell that the control encloses; failing that it is a block in the innermost
 /// cell.
 void FitToTables(Tables tables, ContentControl& control) {
-  while (const CTable* table = FindTableAtPosition(tables, control.first)) {
+  while (const CTable* table = FindTableAtPosition(tables, control.first).Inside()) {
     if (control.level == FieldType::kSdtBlock && control.first == table->First() &&
         control.last >= table->Last())
       break;
@@ -77,15 +77,17 @@ void FitToTables(Tables tables, ContentControl& control) {
     tables = table->nested;
   }
   control.level = FieldType::kSdtBlock;
-  const CTable* entered = FindTableAtPosition(tables, control.last);
+  // Past the last table the end is already held to the cell that was entered, if any.
+  if (FindTableAtPosition(tables, control.first).place == TablePosition::Place::kAfter) return;
+  const CTable* entered = FindTableAtPosition(tables, control.last).Inside();
   if (entered && control.last != entered->Last()) control.last = entered->First() - 1;
 }
 
 /// The level of a range of whole paragraphs.
 std::optional<ContentControl> FindExactLevel(Tables tables, ContentControl control) {
   for (;; ++control.tableDepth) {
-    const CTable* opening = FindTableAtPosition(tables, control.first);
-    const CTable* closing = FindTableAtPosition(tables, control.last);
+    const CTable* opening = FindTableAtPosition(tables, control.first).Inside();
+    const CTable* closing = FindTableAtPosition(tables, control.last).Inside();
     if ((!opening || control.first == opening->First()) && (!closing || control.last == closing->Last()))
       return control;
     if (opening != closing) return std::nullopt;

@@ -21,7 +21,8 @@ std::vector<SectionEnd> MarkSectionsInTable(std::span<const SectionEnd> ends,
   uint32_t takenUpTo = 0;
   for (SectionEnd end : ends) {
     if (takenUpTo != 0 && end.last <= takenUpTo) continue;
-    if (const CTable* table = FindTableAtPosition(tables, end.last)) takenUpTo = end.last = table->Last();
+    if (const CTable* table = FindTableAtPosition(tables, end.last).Inside())
+      takenUpTo = end.last = table->Last();
     moved.push_back(end);
   }
   return moved;

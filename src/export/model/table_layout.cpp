@@ -196,10 +196,14 @@ std::optional<CellPlace> CTable::FindCell(uint32_t position) const {
   return CellPlace{index / columns, index % columns};
 }
 
-const CTable* FindTableAtPosition(std::span<const CTable> tables, uint32_t position) {
+TablePosition FindTableAtPosition(std::span<const CTable> tables, uint32_t position) {
+  using enum TablePosition::Place;
+  if (tables.empty()) return {};
   const auto table = std::partition_point(tables.begin(), tables.end(),
                                           [&](const CTable& other) { return other.Last() < position; });
-  return table != tables.end() && table->First() <= position ? &*table : nullptr;
+  if (table == tables.end()) return {kAfter, &tables.back()};
+  if (table->First() <= position) return {kInside, &*table};
+  return table == tables.begin() ? TablePosition{kBefore, &*table} : TablePosition{kBetween, &*(table - 1)};
 }
 
 std::vector<CTable> BuildExportTables(const HostTextBlock& block, std::span<const uint32_t> sectionEnds) {

@@ -67,8 +67,17 @@ struct CTable {
   std::optional<CellPlace> FindCell(uint32_t position) const;
 };
 
-/// The one of these sibling tables that holds the position; null when none does.
-const CTable* FindTableAtPosition(std::span<const CTable> tables, uint32_t position);
+/// Where a position lies among sibling tables.
+struct TablePosition {
+  enum class Place : uint8_t { kNoTables, kInside, kBefore, kAfter, kBetween };
+  Place place = Place::kNoTables;
+  /// Inside: the table that holds the position; before: the first; after: the last; between: the earlier.
+  const CTable* table = nullptr;
+
+  const CTable* Inside() const { return place == Place::kInside ? table : nullptr; }
+};
+
+TablePosition FindTableAtPosition(std::span<const CTable> tables, uint32_t position);
 
 /// The top-level tables in text order. A section cannot end inside a table, so a table is cut in two at the
 /// first possible row after each of `sectionEnds`, which ascend. Fails with 9 for tables that have no text,
