@@ -50,10 +50,11 @@ Bytes Deflate(ByteView data) {
 }
 
 Deflater::Deflater() : stream_(std::make_unique<z_stream>()) {
-  StartDeflate(*stream_);
   // The room doubles whenever the stream fills it; a small part needs no more than this.
   constexpr size_t kFirstRoom = 4 << 10;
   output_.resize(kFirstRoom);
+  // Last, since nothing would end the stream if a later step failed.
+  StartDeflate(*stream_);
 }
 
 Deflater::Deflater(Deflater&&) noexcept = default;
