@@ -67,17 +67,39 @@ uint32_t NextRelationshipNumber() {
 
 std::u16string FormatRelationshipId(uint32_t number) { return u"rId" + FormatDecimal(number, 5); }
 
+struct CDoxPackagePart::Stream {
+  explicit Stream(CDoxDomTree& tree) : xml(tree.Stream([this](ByteView piece) { content.Add(piece); })) {}
+
+  Deflater content;
+  xml::PartStream xml;
+};
+
 CDoxPackagePart::CDoxPackagePart(ZipWriter& zip, PackageUri uri, Ns ns, El rootName)
     : zip_(zip), uri_(std::move(uri)), tree_(std::in_place, ns, rootName) {}
+
+CDoxPackagePart::CDoxPackagePart(CDoxPackagePart&&) noexcept = default;
+CDoxPackagePart::~CDoxPackagePart() = default;
 
 xml::Node CDoxPackagePart::Root() const {
   if (!tree_) ThrowError(ErrorCode::kFailure);
   return tree_->Root();
 }
 
+void CDoxPackagePart::WriteFinished(xml::Node parent, xml::Node unfinished) {
+  if (!tree_) ThrowError(ErrorCode::kFailure);
+  if (!stream_) stream_ = std::make_unique<Stream>(*tree_);
+  stream_->xml.WriteChildrenBefore(parent.Ordinal(), unfinished.Ordinal());
+}
+
 void CDoxPackagePart::Finish() {
   if (!tree_) return;
-  AddTreePart(zip_, uri_.FullPath(), *tree_);
+  if (stream_) {
+    stream_->xml.Finish();
+    zip_.AddDeflatedPart(uri_.FullPath(), std::move(stream_->content));
+    stream_.reset();
+  } else {
+    AddTreePart(zip_, uri_.FullPath(), *tree_);
+  }
   tree_.reset();
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,12 +36,18 @@ struct CDoxPackageRelation {
 class CDoxPackagePart {
  public:
   CDoxPackagePart(ZipWriter& zip, PackageUri uri, Ns ns, El rootName);
+  CDoxPackagePart(CDoxPackagePart&&) noexcept;
+  ~CDoxPackagePart();
 
   const PackageUri& Uri() const { return uri_; }
 
   /// Fails once the part is finished.
   xml::Node Root() const;
 
+  /// Compresses the children of `parent` that come before `unfinished` and frees them, so that a large part
+  /// need not lie whole in memory. Nothing may reach them again, and what comes before `parent` in the part
+  /// must be finished too.
+  void WriteFinished(xml::Node parent, xml::Node unfinished);
   /// Compresses the tree into the archive and frees it. Relationships may still be added afterwards.
   void Finish();
 
@@ -55,6 +62,8 @@ class CDoxPackagePart {
   ZipWriter& zip_;
   PackageUri uri_;
   std::optional<CDoxDomTree> tree_;
+  struct Stream;
+  std::unique_ptr<Stream> stream_;  // once WriteFinished has begun the part
   std::vector<CDoxPackageRelation> relations_;
   std::unordered_set<uint32_t> relationNumbers_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/error.h"
 #include "core/reversed.h"
 #include "core/text.h"
 #include "xml/output.h"
@@ -53,6 +54,8 @@ class DeclaredNamespaces {
   std::bitset<kNamespaceCount> confirmed_;
 };
 
+}  // namespace
+
 /// Walks the tree without recursion, since an export can nest as deep as its host document does.
 class Serializer {
  public:
@@ -62,36 +65,100 @@ class Serializer {
       : storage_(storage), form_(form), stop_(stop), out_(std::move(sink)) {}
 
   Bytes Write(Index root) {
-    if (form_ == Form::kPart) {
-      out_.Put(kXmlDeclaration);
-      out_.NewLine(0);
-    }
-    Open(storage_.nodes[root], form_ == Form::kPart);
-    while (!open_.empty()) {
-      OpenElement& parent = open_.back();
-      if (parent.nextChild == kNone || IsStop(storage_.nodes[parent.nextChild])) {
-        Close();
-        continue;
-      }
-      const NodeRecord& child = storage_.nodes[parent.nextChild];
-      parent.nextChild = child.next;
-      if (child.isText) {
-        out_.PutText(TextOf(child));
-      } else {
-        if (parent.indents) out_.NewLine(open_.size());
-        Open(child, parent.indents);
-      }
-    }
+    Begin(root);
+    WriteUntilDepth(0);
     return out_.Finish();
+  }
+
+  /// Writes the children of `parent` before `keep`, and tells `written` of each: a part that is written as it
+  /// is built. The elements around `parent` are opened first, after the siblings before them, which are
+  /// finished too.
+  template <class Written>
+  void WriteChildrenBefore(Index parent, Index keep, Written written) {
+    if (storage_.nodes[parent].firstChild == keep) return;
+    OpenPath(parent);
+    for (Index child = storage_.nodes[parent].firstChild; child != kNone && child != keep;) {
+      const Index next = storage_.nodes[child].next;
+      WriteWhole(child);
+      written(child);
+      child = next;
+    }
+  }
+
+  /// The rest of a part of which WriteChildrenBefore wrote the beginning.
+  void Finish(Index root) {
+    if (open_.empty()) {
+      Begin(root);
+    } else {
+      // The children that were written are gone from the innermost element, and more may have come.
+      open_.back().nextChild = storage_.nodes[open_.back().node].firstChild;
+    }
+    WriteUntilDepth(0);
+    out_.Finish();
   }
 
  private:
   struct OpenElement {
+    Index node;
     NameParts name;
     Index nextChild;
     size_t outerDeclarations;
     bool indents;
   };
+
+  void Begin(Index root) {
+    if (form_ == Form::kPart) {
+      out_.Put(kXmlDeclaration);
+      out_.NewLine(0);
+    }
+    Open(root, form_ == Form::kPart);
+  }
+
+  void WriteUntilDepth(size_t depth) {
+    while (open_.size() > depth) {
+      const Index next = open_.back().nextChild;
+      if (next == kNone || IsStop(storage_.nodes[next])) {
+        Close();
+      } else {
+        WriteChild(next);
+      }
+    }
+  }
+
+  /// Writes the next child of the innermost open element when it is text or empty, else opens it.
+  void WriteChild(Index index) {
+    OpenElement& parent = open_.back();
+    const NodeRecord& child = storage_.nodes[index];
+    parent.nextChild = child.next;
+    if (child.isText) {
+      out_.PutText(TextOf(child));
+      return;
+    }
+    if (parent.indents) out_.NewLine(open_.size());
+    Open(index, parent.indents);
+  }
+
+  void WriteWhole(Index child) {
+    const size_t depth = open_.size();
+    WriteChild(child);
+    WriteUntilDepth(depth);
+  }
+
+  void OpenPath(Index element) {
+    std::vector<Index> path;  // from the element out to the root
+    for (Index node = element; node != kNone; node = storage_.nodes[node].parent) path.push_back(node);
+    if (open_.empty()) Begin(path.back());
+    for (size_t depth = open_.size(); depth < path.size(); ++depth) {
+      const Index next = path[path.size() - 1 - depth];
+      while (open_.back().nextChild != next) {
+        if (open_.back().nextChild == kNone)
+          ThrowError(ErrorCode::kFailure);  // not in the part as it was begun
+        WriteWhole(open_.back().nextChild);
+      }
+      WriteChild(next);
+    }
+    open_.back().nextChild = storage_.nodes[element].firstChild;
+  }
 
   bool IsStop(const NodeRecord& child) const {
     return form_ == Form::kCapture && open_.size() == 1 && ElementOf(child.code) == stop_;
@@ -101,7 +168,8 @@ class Serializer {
     return node.text == kNone ? std::u16string_view() : storage_.values[node.text].Text();
   }
 
-  void Open(const NodeRecord& element, bool mayIndent) {
+  void Open(Index index, bool mayIndent) {
+    const NodeRecord& element = storage_.nodes[index];
     const NameParts name = storage_.NameOf(element);
     const size_t outerDeclarations = declared_.Count();
     out_.Put('<');
@@ -122,7 +190,7 @@ class Serializer {
     out_.Put('>');
     out_.PutText(text);
     open_.push_back(
-        {name, element.firstChild, outerDeclarations, mayIndent && !element.verbatim && text.empty()});
+        {index, name, element.firstChild, outerDeclarations, mayIndent && !element.verbatim && text.empty()});
   }
 
   void Close() {
@@ -132,7 +200,10 @@ class Serializer {
     PutName(element.name);
     out_.Put('>');
     declared_.KeepFirst(element.outerDeclarations);
+    const Index closed = element.node;
     open_.pop_back();
+    // Siblings may have been added since the element was opened, while its part was written as it was built.
+    if (!open_.empty()) open_.back().nextChild = storage_.nodes[closed].next;
   }
 
   void PutName(const NameParts& name) {
@@ -208,8 +279,6 @@ class Serializer {
   std::vector<OpenElement> open_;
 };
 
-}  // namespace
-
 Bytes SerializePart(const Storage& storage, Index root) {
   return Serializer(storage, Serializer::Form::kPart).Write(root);
 }
@@ -225,5 +294,20 @@ Bytes SerializeFragment(const Storage& storage, Index element) {
 Bytes SerializeCapture(const Storage& storage, Index element, El stop) {
   return Serializer(storage, Serializer::Form::kCapture, stop).Write(element);
 }
+
+PartStream::PartStream(Storage& storage, Index root, ByteSink sink)
+    : storage_(storage),
+      root_(root),
+      serializer_(
+          std::make_unique<Serializer>(storage, Serializer::Form::kPart, kUnknownElement, std::move(sink))) {}
+
+PartStream::PartStream(PartStream&&) noexcept = default;
+PartStream::~PartStream() = default;
+
+void PartStream::WriteChildrenBefore(Index parent, Index keep) {
+  serializer_->WriteChildrenBefore(parent, keep, [this](Index written) { storage_.Release(written); });
+}
+
+void PartStream::Finish() { serializer_->Finish(root_); }
 
 }  // namespace nq::xml

@@ -103,12 +103,14 @@ void Node::SetSpelled(NameCode code, Index spelling, const Value& value) const {
   Index* link = &Record().firstAttribute;
   while (*link != kNone && !isSameName(storage_->values[*link])) link = &storage_->values[*link].next;
   const Index added = storage_->AddValue(code, spelling, value);
-  if (*link != kNone) storage_->values[added].next = storage_->values[*link].next;
+  if (*link != kNone) storage_->values[added].next = storage_->ReleaseValue(*link);
   *link = added;
 }
 
 Node Node::SetText(const Value& text) const {
-  Record().text = storage_->AddValue({}, kNone, text);
+  const Index added = storage_->AddValue({}, kNone, text);
+  if (const Index replaced = std::exchange(Record().text, added); replaced != kNone)
+    storage_->ReleaseValue(replaced);
   return *this;
 }
 
@@ -126,11 +128,7 @@ Node Node::SetVerbatim() const {
 }
 
 void Node::Remove() const {
-  NodeRecord& self = Record();
-  if (self.parent == kNone) return;
-  Index& first = storage_->nodes[std::exchange(self.parent, kNone)].firstChild;
-  storage_->nodes[self.next != kNone ? self.next : first].previous = self.previous;
-  (first == index_ ? first : storage_->nodes[self.previous].next) = self.next;
+  if (Record().parent != kNone) storage_->Release(index_);
 }
 
 void Node::Unwrap() const {
@@ -139,7 +137,7 @@ void Node::Unwrap() const {
   // Each child becomes the next sibling, from the last to the first.
   while (self.firstChild != kNone) {
     const Index index = storage_->nodes[self.firstChild].previous;
-    Node(storage_, index).Remove();
+    storage_->Unlink(index);
     NodeRecord& child = storage_->nodes[index];
     child.parent = self.parent;
     child.previous = index_;

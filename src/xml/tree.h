@@ -10,6 +10,7 @@
 
 #include "core/bytes.h"
 #include "core/names.h"
+#include "xml/serializer.h"
 #include "xml/storage.h"
 #include "xml/value.h"
 
@@ -92,7 +93,8 @@ class Node {
   /// Nothing inside this element is indented.
   Node SetVerbatim() const;
 
-  /// Takes the element out of its parent.
+  /// Takes the element out of its parent and frees it with all inside it: no handle may reach them again. A
+  /// root stays.
   void Remove() const;
   /// Puts the children of the element in its place.
   void Unwrap() const;
@@ -167,6 +169,8 @@ class CDoxDomTree {
   Bytes Serialize() const;
   /// The same, passed on in pieces as it is written.
   void Serialize(ByteSink sink) const;
+  /// The same, written while the tree is still built: see xml::PartStream.
+  xml::PartStream Stream(ByteSink sink) { return {*storage_, Root().Ordinal(), std::move(sink)}; }
 
  private:
   std::unique_ptr<xml::Storage> storage_;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "core/text.h"
 #include "support/errors.h"
 #include "xml/sax_reader.h"
@@ -90,6 +92,35 @@ TEST(XmlWriter, APartPassedOnInPiecesIsThePartWrittenWhole) {
   });
   EXPECT_EQ(joined, AsChars(tree.Serialize()));
   EXPECT_GT(pieces, 2u);
+}
+
+TEST(XmlWriter, APartWrittenWhileItIsBuiltIsThePartWrittenWhole) {
+  // The same part twice; the second passes on all that is finished after each table is begun.
+  const auto build = [](CDoxDomTree& tree, const std::function<void(xml::Node, xml::Node)>& passOn) {
+    tree.Root().AddWord(El::background).SetWord(At::color, u"FF0000");
+    const xml::Node body = tree.Root().AddWord(El::body);
+    for (int i = 0; i < 3; ++i) {
+      body.AddWord(El::p).AddWord(El::r).AddWord(El::t).SetText(u"a & b");
+      body.AddElement(Ns::a, El::blip).Set(Ns::r, At::embed, i);  // declares its namespaces itself
+      const xml::Node table = body.AddWord(El::tbl);
+      passOn(body, table);
+      table.AddWord(El::tr).AddWord(El::tc);
+    }
+    passOn(body, {});
+    body.AddWord(El::sectPr);
+  };
+  CDoxDomTree whole(Ns::w, El::document);
+  build(whole, [](xml::Node, xml::Node) {});
+
+  CDoxDomTree built(Ns::w, El::document);
+  std::string joined;
+  xml::PartStream stream = built.Stream([&](ByteView piece) { joined += AsChars(piece); });
+  build(built, [&](xml::Node body, xml::Node unfinished) {
+    stream.WriteChildrenBefore(body.Ordinal(), unfinished.Ordinal());
+  });
+  stream.Finish();
+  EXPECT_EQ(joined, AsChars(whole.Serialize()));
+  EXPECT_EQ(built.Root().Child(Ns::w, El::body).CountChildElements(), 1u);
 }
 
 TEST(XmlTree, RemovingAnyChildLeavesTheOthersInOrder) {

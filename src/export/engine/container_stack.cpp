@@ -14,6 +14,19 @@ void LeaveOutControl(xml::Node sdtContent) {
 
 }  // namespace
 
+xml::Node ContainerStack::FirstUnfinished(xml::Node held) const {
+  const auto childOfStory = [this](xml::Node node) {
+    while (node && node.Parent() != Story()) node = node.Parent();
+    return node;
+  };
+  const xml::Node open = open_.size() > 1 ? childOfStory(open_[1].node) : xml::Node();
+  const xml::Node writing = childOfStory(held);
+  for (xml::Node child = Story().FirstChild(); child; child = child.NextSibling()) {
+    if (child == open || child == writing || !child.NextSibling()) return child;
+  }
+  return {};
+}
+
 bool ContainerStack::IsOpen(Container kind) const {
   return std::any_of(open_.begin(), open_.end(), [&](const Entry& entry) { return entry.kind == kind; });
 }

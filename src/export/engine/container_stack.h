@@ -16,6 +16,9 @@ class ContainerStack {
   explicit ContainerStack(xml::Node story) : open_{{Container::kStory, story}} {}
 
   xml::Node Story() const { return open_.front().node; }
+  /// The first child of the story that holds an open container, or `held`, which a writer may still add to;
+  /// else its last. Nothing before it changes any more.
+  xml::Node FirstUnfinished(xml::Node held) const;
   xml::Node Current() const { return open_.back().node; }
   Container CurrentKind() const { return open_.back().kind; }
   bool IsOpen(Container kind) const;

@@ -31,6 +31,8 @@ class RunWriter {
   /// The paragraph, or the content control within it, with all text so far written.
   xml::Node RunContainer();
   void SetRunContainer(xml::Node container);
+  /// The same, leaving the text that waits where it is.
+  xml::Node HeldContainer() const { return container_; }
 
   /// Objects are not written here; their characters are dropped like all that mean nothing to Word.
   void WriteText(std::u16string_view text);

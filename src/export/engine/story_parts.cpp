@@ -55,7 +55,10 @@ void WriteDocumentPart(CDoxPackagePart& mainPart, const ExportSections& sections
   const xml::Node body = root.AddWord(El::body);
   const HostBlockChain& blocks = setup.document.blocks;
   const std::unique_ptr<StoryObjects> storyObjects = objects.OpenMainText(mainPart);
-  WriteStoryBody({blocks, *storyObjects, &setup.DocData(), 0, &sections, headerRelations}, context, body);
+  // A long document is deflated as it is written, so that its whole tree never lies in memory.
+  const auto passOn = [&](xml::Node firstUnfinished) { mainPart.WriteFinished(body, firstUnfinished); };
+  WriteStoryBody({blocks, *storyObjects, &setup.DocData(), 0, &sections, headerRelations, passOn}, context,
+                 body);
   if (!blocks.back().sections.empty()) {
     WriteSectionProperties(body, sections.list.back(), headerRelations.back());
   }

@@ -121,7 +121,11 @@ class BlockWriter {
 
 void WriteStoryBody(const Story& story, ExportContext& context, xml::Node container) {
   StoryState out(story, context, container);
-  for (const HostBlockView& view : story.blocks) BlockWriter(view, out).Write();
+  for (const HostBlockView& view : story.blocks) {
+    BlockWriter(view, out).Write();
+    // Markers left at the story's end go into the paragraph that the runs went into last.
+    if (story.blockWritten) story.blockWritten(out.containers.FirstUnfinished(out.runs.HeldContainer()));
+  }
   out.markers.WriteRemainingMarkers();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "export/engine/export_context.h"
@@ -21,6 +22,9 @@ struct Story {
   // Of the main text only.
   const ExportSections* sections = nullptr;
   std::span<const HeaderFooterRelations> headerRelations{};
+  /// Called after each block with the first child of the story's element that may still change, so that the
+  /// main text can pass on what comes before it.
+  std::function<void(xml::Node firstUnfinished)> blockWritten{};
 };
 
 void WriteStoryBody(const Story& story, ExportContext& context, xml::Node container);
