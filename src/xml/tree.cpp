@@ -79,7 +79,7 @@ Node Node::AddElement(Ns ns, El name) const {
 Node Node::AddElementBefore(Node next, Ns ns, El name) const {
   const Node added = AddElement(ns, name);
   if (!next || next == added) return added;
-  added.Remove();
+  storage_->Unlink(added.index_);
   NodeRecord& self = added.Record();
   NodeRecord& following = next.Record();
   self.parent = index_;
