@@ -1,5 +1,8 @@
 #include "package/package_uri.h"
 
+#include "core/text.h"
+#include "package/uri.h"
+
 namespace nq {
 
 PackageUri PackageUri::External(std::u16string_view link) {
@@ -8,12 +11,15 @@ PackageUri PackageUri::External(std::u16string_view link) {
   };
   PackageUri uri;
   uri.isExternal_ = true;
-  if (link.size() > 1 && link[1] == u':') {
-    uri.fullPath_ = u"file:///";
+  const Uri parsed = ParseUri(link);
+  if (parsed.IsWindowsPath()) {
+    // "file:///C:/a" and "file://server/share/a"; the normal form of a UNC path begins with "//" already.
+    uri.fullPath_ = Concat(parsed.kind == UriKind::kDrivePath ? u"file:///" : u"file:", parsed.text);
   } else if (contains(u"/") && !contains(u"\\") && !contains(u"://") && !contains(u"@")) {
-    uri.fullPath_ = u"http://";
+    uri.fullPath_ = Concat(u"http://", link);
+  } else {
+    uri.fullPath_ = parsed.IsUsable() ? parsed.text : std::u16string(link);
   }
-  uri.fullPath_ += link;
   return uri;
 }
 

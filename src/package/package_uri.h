@@ -13,7 +13,8 @@ class PackageUri {
   /// A part name, with its leading "/".
   explicit PackageUri(std::u16string_view partName) : fullPath_(partName) {}
 
-  /// A path or URL. A drive path gets "file:///" in front, and "server/page" gets "http://".
+  /// A path or URL, as a URI with forward slashes: a drive path gets "file:///" in front, a UNC path "file:",
+  /// and "server/page" gets "http://". Escaping it is left to the writer of the relationship.
   static PackageUri External(std::u16string_view link);
 
   const std::u16string& FullPath() const { return fullPath_; }

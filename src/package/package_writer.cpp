@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "package/deflate.h"
+#include "package/uri.h"
 
 namespace nq {
 namespace {
@@ -47,7 +48,7 @@ std::u16string MakeRelationshipTarget(const PackageUri& source, const PackageUri
   std::u16string_view path = target.FullPath();
   if (!target.IsExternal() && path.starts_with(source.Folder())) path.remove_prefix(source.Folder().size());
   if (path.empty()) ThrowError(ErrorCode::kFailure);
-  return ReplaceAllText(path, u" ", u"%20");
+  return EscapeForUri(path);
 }
 
 /// The tree is deflated as it is written, so that a large part never lies whole in memory.

@@ -86,27 +86,38 @@ void ParseUncPath(Uri& uri) {
 }
 
 /// Files are named with any number of slashes, with or without "localhost". The normal forms are
-/// "file:///C:/path" and "file://///server/path".
+/// "file:///C:/path" and "file://///server/path", and "file:///path" for a path without drive or server.
 void NormalizeFileUri(Uri& uri) {
   std::u16string_view rest = std::u16string_view(uri.text).substr(uri.schemeLength + 1);
+  size_t slashes = 0;
   bool hostSeen = false;
   while (!rest.empty()) {
-    if (IsSlash(rest[0]) || IsDriveSeparator(rest[0])) {
+    if (IsSlash(rest[0])) {
+      ++slashes;
+      rest.remove_prefix(1);
+    } else if (IsDriveSeparator(rest[0])) {
       rest.remove_prefix(1);
     } else if (!hostSeen && StartsWithLocalHost(rest)) {
       rest.remove_prefix(kLocalHost.size());
       hostSeen = true;
+      slashes = 0;
     } else {
       break;
     }
   }
+  // One slash, or three, or "localhost" and one, open a path on this machine; two name a server before it.
+  const bool isLocal = hostSeen ? slashes <= 1 : slashes == 1 || slashes == 3;
   std::u16string normal(uri.Scheme());
   if (StartsWithUriDrive(rest)) {
     normal.append(u":///").append(1, rest[0]).append(u":");
     rest.remove_prefix(2);
     if (rest.empty() || !IsSlash(rest[0])) normal += u'/';
+    uri.fileForm = UriKind::kDrivePath;
+  } else if (isLocal) {
+    normal.append(u":///");
   } else {
     normal.append(u"://///");
+    uri.fileForm = UriKind::kUncPath;
   }
   uri.text = normal.append(rest);
 }
@@ -188,6 +199,8 @@ void EndInFolder(Uri& uri, UriForm form) {
 
 /// The text of `reference` read against `base`.
 std::u16string MergeUris(const Uri& reference, const Uri& base) {
+  // "//server/share" names a server, whatever the drive that the document lies on.
+  if (reference.authorityStart != 0 && base.IsWindowsPath()) return reference.text;
   std::u16string merged(base.Scheme());
   if (!merged.empty()) merged += u':';
   if (reference.authorityStart != 0) return merged + reference.text;
@@ -199,14 +212,56 @@ std::u16string MergeUris(const Uri& reference, const Uri& base) {
   return merged.append(RemoveDotSegments(path)).append(reference.QueryAndFragment());
 }
 
-std::optional<char16_t> EscapeAt(std::u16string_view text, size_t position) {
-  if (text[position] != u'%' || text.size() - position < 3) return std::nullopt;
+std::optional<uint8_t> EscapedByteAt(std::u16string_view text, size_t position) {
+  if (text.size() < position + 3 || text[position] != u'%') return std::nullopt;
   const auto high = HexDigitValue(text[position + 1]);
   const auto low = HexDigitValue(text[position + 2]);
-  // A NUL would end the host's copy of the link early, and so change what it names.
-  if (!high || !low || (*high == 0 && *low == 0)) return std::nullopt;
-  return static_cast<char16_t>(*high * 16 + *low);
+  if (!high || !low) return std::nullopt;
+  return static_cast<uint8_t>(*high * 16 + *low);
 }
+
+/// The length of the well-formed UTF-8 sequence that `bytes` begin with, or 0.
+size_t Utf8SequenceLength(std::string_view bytes) {
+  const auto byte = [bytes](size_t i) { return static_cast<uint8_t>(bytes[i]); };
+  const uint8_t lead = byte(0);
+  if (lead < 0x80) return 1;
+  const size_t length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+  if (length == 0 || bytes.size() < length) return 0;
+  // No overlong forms, no surrogates and nothing beyond U+10FFFF.
+  const uint8_t least = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  const uint8_t most = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+  if (byte(1) < least || byte(1) > most) return 0;
+  for (size_t i = 2; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+/// Decodes one run of escapes, which starts `text`, and returns its length in `text`.
+size_t DecodeEscapeRun(std::u16string_view text, LinkMarks marks, std::u16string& decoded) {
+  constexpr size_t kEscapeLength = 3;
+  std::string bytes;
+  while (const std::optional<uint8_t> byte = EscapedByteAt(text, bytes.size() * kEscapeLength)) {
+    bytes += static_cast<char>(*byte);
+  }
+  for (size_t at = 0; at < bytes.size();) {
+    const size_t length = Utf8SequenceLength(std::string_view(bytes).substr(at));
+    // A NUL would end the host's copy of the link early, and so change what it names.
+    const bool kept = length == 0 || bytes[at] == '\0' ||
+                      (marks == LinkMarks::kKeep && (bytes[at] == '%' || bytes[at] == '#'));
+    if (kept) {
+      decoded += text.substr(at * kEscapeLength, kEscapeLength);
+      ++at;
+    } else {
+      decoded += FromUtf8(std::string_view(bytes).substr(at, length));
+      at += length;
+    }
+  }
+  return bytes.size() * kEscapeLength;
+}
+
+/// Characters that a URI holds only escaped, besides blanks, controls and those beyond ASCII.
+bool IsUnsafeInUri(char16_t c) { return std::u16string_view(u"\"<>\\^`{|}").find(c) != kNotFound; }
 
 }  // namespace
 
@@ -236,22 +291,30 @@ Uri ParseUri(std::u16string_view text, UriForm form) {
   return uri;
 }
 
-std::u16string ToHostPath(const Uri& uri) {
-  if (uri.isFile)
-    return WithBackslashes(PercentDecode(std::u16string_view(uri.text).substr(kFileUriPrefix.size())));
+std::u16string ToHostPath(const Uri& uri, LinkMarks marks) {
+  if (uri.fileForm != UriKind::kUnusable) {
+    return WithBackslashes(PercentDecode(std::u16string_view(uri.text).substr(kFileUriPrefix.size()), marks));
+  }
   return uri.IsWindowsPath() ? WithBackslashes(uri.text) : uri.text;
 }
 
 std::u16string ResolveUri(std::u16string_view reference, const Uri& base, Escapes escapes) {
   Uri uri = ParseUri(reference);
   if (!uri.IsUsable()) return {};
-  if (uri.isFile) return ToHostPath(uri);
+  if (uri.kind == UriKind::kRelative && base.IsUsable()) {
+    // A file URI is put in normal form again, so that one that names a server becomes a UNC path.
+    if (base.isFile) {
+      uri = ParseUri(MergeUris(uri, base));
+    } else {
+      uri.text = MergeUris(uri, base);
+      uri.kind = base.kind;
+    }
+  }
+  if (uri.fileForm != UriKind::kUnusable) return ToHostPath(uri, LinkMarks::kKeep);
 
-  const bool merges = uri.kind == UriKind::kRelative && base.IsUsable();
-  const UriKind kind = merges ? base.kind : uri.kind;
-  std::u16string resolved = merges ? MergeUris(uri, base) : std::move(uri.text);
-  if (escapes == Escapes::kDecode) resolved = PercentDecode(resolved);
-  return kind == UriKind::kAbsolute ? resolved : WithBackslashes(std::move(resolved));
+  std::u16string resolved = std::move(uri.text);
+  if (escapes == Escapes::kDecode) resolved = PercentDecode(resolved, LinkMarks::kKeep);
+  return uri.kind == UriKind::kAbsolute ? resolved : WithBackslashes(std::move(resolved));
 }
 
 std::u16string RemoveDotSegments(std::u16string_view path) {
@@ -277,15 +340,38 @@ std::u16string RemoveDotSegments(std::u16string_view path) {
   return result;
 }
 
-std::u16string PercentDecode(std::u16string_view text) {
+std::u16string PercentDecode(std::u16string_view text, LinkMarks marks) {
   std::u16string decoded;
   decoded.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
-    const std::optional<char16_t> escaped = EscapeAt(text, i);
-    decoded += escaped.value_or(text[i]);
-    i += escaped ? 3 : 1;
+    const size_t run = DecodeEscapeRun(text.substr(i), marks, decoded);
+    if (run == 0) decoded += text[i];
+    i += std::max<size_t>(run, 1);
   }
   return decoded;
+}
+
+std::u16string EscapeForUri(std::u16string_view text) {
+  std::u16string escaped;
+  escaped.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    const bool isEscape = EscapedByteAt(text, i).has_value();
+    if (c > u' ' && c < 0x7F && !IsUnsafeInUri(c) && (c != u'%' || isEscape)) {
+      escaped += c;
+      continue;
+    }
+    char32_t codePoint = IsSurrogate(c) ? 0xFFFD : c;
+    if (IsSurrogatePairAt(text, i)) {
+      codePoint = CombineSurrogates(c, text[i + 1]);
+      ++i;
+    }
+    char bytes[4];
+    const size_t length = EncodeUtf8(codePoint, bytes);
+    for (size_t b = 0; b < length; ++b)
+      escaped.append(u"%").append(FormatHex(static_cast<uint8_t>(bytes[b]), 2));
+  }
+  return escaped;
 }
 
 }  // namespace nq

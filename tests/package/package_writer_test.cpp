@@ -50,15 +50,17 @@ TEST_F(PackageWriter, TargetsAreNamedFromTheirSource) {
       main_.AddRelation(PackageUri(u"/word/media/my image.png"), RelationshipType::kImage);
   main_.AddRelation(PackageUri(u"/word/again.png"), RelationshipType::kImage, number);
   main_.AddRelation(PackageUri(u"/customXML/a.xml"), RelationshipType::kCustomXml);
-  for (const auto link : {u"server/page.htm", u"C:\\docs\\a.docx", u"a.png", u"https://h/a"}) {
+  for (const auto link : {u"server/page.htm", u"C:\\docs\\a b.docx", u"\\\\srv\\s\\caf\u00E9.png",
+                          u"a\\b.png", u"https://h/a?b=%41&c=50%"}) {
     main_.AddRelation(PackageUri::External(link), RelationshipType::kImage);
   }
 
   EXPECT_EQ(Listed(u"_rels/.rels", At::Target), "word/document.xml");
   EXPECT_EQ(Listed(u"word/_rels/document.xml.rels", At::Target),
-            "media/my%20image.png /customXML/a.xml http://server/page.htm file:///C:\\docs\\a.docx a.png "
-            "https://h/a");
-  EXPECT_EQ(Listed(u"word/_rels/document.xml.rels", At::TargetMode), "External External External External");
+            "media/my%20image.png /customXML/a.xml http://server/page.htm file:///C:/docs/a%20b.docx "
+            "file://srv/s/caf%C3%A9.png a/b.png https://h/a?b=%41&c=50%25");
+  EXPECT_EQ(Listed(u"word/_rels/document.xml.rels", At::TargetMode),
+            "External External External External External");
   EXPECT_EQ(FormatRelationshipId(1), u"rId00001");
   EXPECT_EQ(FormatRelationshipId(123456), u"rId123456");
 }

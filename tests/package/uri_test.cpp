@@ -23,6 +23,8 @@ TEST(Uri, TextsGetOneNormalForm) {
       {u"file://LocalHost/C|a%20b", UriKind::kAbsolute, "file:///C:/a%20b", "", "C:/a%20b", ""},
       {u"file://localhost2/x", UriKind::kAbsolute, "file://///localhost2/x", "", "//localhost2/x", ""},
       {u"file:", UriKind::kAbsolute, "file://///", "", "//", ""},
+      {u"file://localhost/Users/a", UriKind::kAbsolute, "file:///Users/a", "", "Users/a", ""},
+      {u"file:/Users/a", UriKind::kAbsolute, "file:///Users/a", "", "Users/a", ""},
       {u"HTTP://Host:8080/a?q/r#f", UriKind::kAbsolute, "HTTP://Host:8080/a?q/r#f", "Host:8080", "a",
        "?q/r#f"},
       {u"http://h?", UriKind::kAbsolute, "http://h", "h", "", ""},
@@ -95,7 +97,13 @@ TEST(Uri, LinksResolveAgainstTheDocumentFolder) {
       {u"http://h", u"a?q", "http://h/a?q"},
       {u"https://h/dir", u"//other/a", "https://other/a"},
       {u"", u"http://h/%zz%41%00%4", "http://h/%zzA%00%4"},
-      {u"", u"http://h/%C3%A9", "http://h/\u00C3\u00A9"},
+      {u"", u"http://h/%C3%A9", "http://h/\u00E9"},
+      {u"", u"notes%23draft.docx#top", "notes%23draft.docx#top"},
+      {u"", u"caf%C3%A9%E9%ED%A0%80%25%2541.docx", "caf\u00E9%E9%ED%A0%80%25%2541.docx"},
+      {u"C:\\docs\\sub", u"//server/share/y.doc", "\\\\server\\share\\y.doc"},
+      {u"file:///C:/docs/", u"//server/share/y.doc", "\\\\server\\share\\y.doc"},
+      {u"file:///C:/docs/", u"a%20b.doc", "C:\\docs\\a b.doc"},
+      {u"", u"file://localhost/Users/a.docx", "file:///Users/a.docx"},
   };
   for (const auto& row : cases) {
     EXPECT_EQ(ToUtf8(ResolveUri(row.link, ParseUri(row.base, UriForm::kFolder))), row.resolved);

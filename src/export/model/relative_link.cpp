@@ -22,11 +22,12 @@ std::u16string_view WithoutQueryAndFragment(const Uri& uri) {
 std::u16string WindowsPathOf(const Uri& uri) {
   constexpr std::u16string_view kFilePrefix = u"file:///";
   const std::u16string_view text = WithoutQueryAndFragment(uri);
-  return uri.IsWindowsPath() ? std::u16string(text) : PercentDecode(text.substr(kFilePrefix.size()));
+  return uri.IsWindowsPath() ? std::u16string(text)
+                             : PercentDecode(text.substr(kFilePrefix.size()), LinkMarks::kKeep);
 }
 
 std::optional<RootedPath> SplitAsWindowsPath(const Uri& uri) {
-  if (!uri.IsWindowsPath() && !uri.isFile) return std::nullopt;
+  if (!uri.NamesWindowsPath()) return std::nullopt;
   const std::u16string text = WindowsPathOf(uri);
   const size_t pathStart = text.find(u'/', 2);
   if (pathStart == std::u16string::npos) return std::nullopt;
@@ -69,7 +70,7 @@ std::u16string MakeRelativeLinkTarget(std::u16string_view target, const Uri& fol
                                            : FindWayFromFolder(uri, folder);
   bool isWindowsPath = folder.kind != UriKind::kAbsolute;
   if (!link) {
-    isWindowsPath = uri.IsWindowsPath() || uri.isFile;
+    isWindowsPath = uri.NamesWindowsPath();
     link = isWindowsPath ? WindowsPathOf(uri) : std::u16string(WithoutQueryAndFragment(uri));
   }
   if (isWindowsPath) std::replace(link->begin(), link->end(), u'/', u'\\');

@@ -55,7 +55,7 @@ TEST(PictureExport, AMissingOrDamagedImageBecomesAPlaceholder) {
 TEST(PictureExport, ALinkedPictureHasNoPart) {
   const Exported exported = Export(
       InLine({MakeObject(HostObjectKind::kPicture, PicturePart({.link = u"C:\\pics\\a.png"})), Picture()}));
-  EXPECT_THAT(Targets(exported), ElementsAre("file:///C:\\pics\\a.png", "media/image0001.png"));
+  EXPECT_THAT(Targets(exported), ElementsAre("file:///C:/pics/a.png", "media/image0001.png"));
   const xml::Node blip = Find(exported.Body(), "blip");
   EXPECT_EQ(ValueOf(blip, "embed"), "");
   std::vector<std::string> externalIds;

@@ -51,7 +51,7 @@ TEST(ObjectRoundTrip, ALinkedPictureStaysALink) {
   const Exported exported = RoundTrip(Body(InlineParagraph(PictureGraphic("r:link='link'")))
                                           .ExternalLink("link", "image", "C:\\pics\\a.png"));
   EXPECT_THAT(Values(exported.Root("word/_rels/document.xml.rels"), "Relationship", "Target"),
-              ::testing::Contains("file:///C:\\pics\\a.png"));
+              ::testing::Contains("file:///C:/pics/a.png"));
   EXPECT_THAT(Values(exported.Root("word/_rels/document.xml.rels"), "Relationship", "TargetMode"),
               ::testing::Contains("External"));
   EXPECT_THAT(Values(exported.Body(), "pic/nvPicPr/cNvPr", "name"),

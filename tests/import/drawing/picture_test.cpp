@@ -127,6 +127,27 @@ TEST(Pictures, LinkedPictureCarriesItsTarget) {
   EXPECT_EQ(document.MainStory().objects.at(0).PayloadSize(), 61u);
 }
 
+TEST(Pictures, ALinkedPictureComesBackAsAUriOfTheSameFile) {
+  const std::tuple<const char*, std::u16string, const char*> cases[] = {
+      {"file:///C:/pics/a%20b%23c.png", u"C:\\pics\\a b%23c.png", "file:///C:/pics/a%20b%23c.png"},
+      {"\\\\srv\\s\\caf%C3%A9.png", u"\\\\srv\\s\\caf\u00E9.png", "file://srv/s/caf%C3%A9.png"},
+      {"pics\\a.png", u"pics\\a.png", "pics/a.png"},
+  };
+  for (const auto& [target, link, written] : cases) {
+    SCOPED_TRACE(target);
+    const Docx docx =
+        WithPicture(InlineRun(Picture({}, "r:link='far'"))).ExternalLink("far", "image", target);
+    const Imported document = Import(docx);
+    EXPECT_EQ(PictureOf(document).link, link);
+    Exported exported = Export(document);
+    for (int trip = 1; trip <= 3; ++trip, exported = RoundTrip(exported)) {
+      EXPECT_THAT(Values(exported.Root("word/_rels/document.xml.rels"), "Relationship", "Target"),
+                  testing::Contains(written))
+          << "trip " << trip;
+    }
+  }
+}
+
 TEST(Pictures, ClickableInlinePictureIsALink) {
   const Frame frame{.docPr = "<wp:docPr id='1' name=''><a:hlinkClick r:id='to'/></wp:docPr>"};
   const Imported document = Import(WithPicture(InlineRun(Picture(), frame) + TextRun("x"))

@@ -39,6 +39,27 @@ TEST(Links, OnlyFilePathsLoseTheirEscapes) {
   }
 }
 
+TEST(Links, TargetsNameTheSameFileOverThreeRoundTrips) {
+  QV_Parameters parameters = ImportParametersWith();
+  parameters.documentLocation = u"C:\\docs\\sub\\";
+  const std::pair<const char*, const char*> cases[] = {
+      {"notes%23draft.docx", R"( HYPERLINK "notes%23draft.docx" \l "top" )"},
+      {"caf%C3%A9.docx", " HYPERLINK \"caf\u00E9.docx\" \\l \"top\" "},
+      {"a%2520b.docx", R"( HYPERLINK "a%2520b.docx" \l "top" )"},
+      {"\\\\server\\share\\y.doc", R"( HYPERLINK "\\\\server\\share\\y.doc" \l "top" )"},
+      {"file://localhost/Users/a%20b.docx", R"( HYPERLINK "file:///Users/a%20b.docx" \l "top" )"},
+  };
+  for (const auto& [target, expected] : cases) {
+    SCOPED_TRACE(target);
+    const Docx docx =
+        Body(InParagraph(Link("r:id='l' w:anchor='top'"))).ExternalLink("l", "hyperlink", target);
+    Exported exported = Export(Import(docx, parameters));
+    for (int trip = 1; trip <= 3; ++trip, exported = RoundTrip(exported)) {
+      EXPECT_THAT(Texts(exported.Body(), "instrText"), ElementsAre(expected)) << "trip " << trip;
+    }
+  }
+}
+
 TEST(Links, WithoutAUsableTargetOrTextThereIsNone) {
   const Docx docx =
       Body(InParagraph(Link("r:id='missing'") + Link("r:id='image'") + Link("w:anchor='_Toc1'") +
