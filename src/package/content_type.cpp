@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text.h"
+
 namespace nq {
 namespace {
 
@@ -100,7 +102,10 @@ constexpr ContentTypeRow kContentTypeTable[] = {
 }  // namespace
 
 std::optional<ContentType> FindContentType(std::u16string_view text) {
-  const auto row = std::ranges::find(kContentTypeTable, text, &ContentTypeRow::name);
+  // Media types are equal without regard to case.
+  const auto row = std::ranges::find_if(kContentTypeTable, [text](const ContentTypeRow& candidate) {
+    return EqualNoCase(candidate.name, text);
+  });
   if (row == std::end(kContentTypeTable)) return std::nullopt;
   return row->type;
 }

@@ -70,7 +70,7 @@ enum class ContentType : uint8_t {
   kTextXml,
 };
 
-/// The type that `text` spells exactly, aliases included: "image/jpg" is kJpeg, "image/JPEG" is nothing.
+/// The type that `text` spells in any case, aliases included: "image/jpg" and "image/JPEG" are kJpeg.
 std::optional<ContentType> FindContentType(std::u16string_view text);
 
 /// The spelling that is written.

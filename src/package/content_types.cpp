@@ -1,6 +1,7 @@
 #include "package/content_types.h"
 
 #include "core/text.h"
+#include "package/uri.h"
 
 namespace nq {
 
@@ -10,13 +11,12 @@ void ContentTypes::AddDefault(std::u16string_view extension, std::optional<Conte
 }
 
 void ContentTypes::AddOverride(std::u16string_view partName, std::optional<ContentType> type) {
-  overrides_.typeByName.try_emplace(std::u16string(partName), type);
+  overrides_.typeByName.try_emplace(FoldPartName(partName), type);
   if (type) overrides_.firstNameByType.try_emplace(*type, partName);
 }
 
 std::optional<ContentType> ContentTypes::GetPartContentType(std::u16string_view partName) const {
   const std::optional<ContentType>* type = FindOverride(partName);
-  if ((!type || !*type) && !partName.starts_with(u'/')) type = FindOverride(Concat(u"/", partName));
   if (type && *type) return *type;
 
   const size_t dot = partName.find_last_of(u"./\\:");
@@ -26,7 +26,7 @@ std::optional<ContentType> ContentTypes::GetPartContentType(std::u16string_view 
 }
 
 const std::optional<ContentType>* ContentTypes::FindOverride(std::u16string_view partName) const {
-  return overrides_.Find(partName);
+  return overrides_.Find(FoldPartName(partName));
 }
 
 std::u16string_view ContentTypes::FirstPartOfType(ContentType type) const {

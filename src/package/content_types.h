@@ -17,10 +17,10 @@ class ContentTypes {
   void AddDefault(std::u16string_view extension, std::optional<ContentType> type);
   void AddOverride(std::u16string_view partName, std::optional<ContentType> type);
 
-  /// The part's Override, with or without the leading "/", else the Default of its extension.
+  /// The part's Override, else the Default of its extension. Part names compare as FoldPartName makes them.
   std::optional<ContentType> GetPartContentType(std::u16string_view partName) const;
 
-  /// The type of the Override that has exactly this name: null without one, empty when it names no type.
+  /// The type of the Override that names this part: null without one, empty when it names no type.
   const std::optional<ContentType>* FindOverride(std::u16string_view partName) const;
 
   /// The name in the first Override of this type, or empty.

@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "core/text.h"
 #include "package/compound_file.h"
+#include "package/uri.h"
 #include "xml/tree.h"
 
 namespace nq {
@@ -74,6 +75,7 @@ Relationships ReadRelationships(const Part* part, std::u16string_view sourceFold
 }  // namespace
 
 PackageReader::PackageReader(ByteView bytes) : zip_(OpenPackageBytes(bytes)) {
+  IndexPartNames();
   ReadContentTypes();
   ReadPackageRelationships();
 }
@@ -81,7 +83,11 @@ PackageReader::PackageReader(ByteView bytes) : zip_(OpenPackageBytes(bytes)) {
 const Part* PackageReader::OpenPartByName(std::u16string_view name) const {
   if (const Part* part = zip_.GetPart(name)) return part;
   if (name.starts_with(u'/')) name.remove_prefix(1);
-  return zip_.GetPart(ReplaceChar(name, u'/', u'\\'));
+  if (const Part* part = zip_.GetPart(ReplaceChar(name, u'/', u'\\'))) return part;
+  // Part names are equal without regard to case, and a relationship may escape what the entry spells in
+  // UTF-8.
+  const auto entry = entryByFoldedName_.find(FoldPartName(name));
+  return entry == entryByFoldedName_.end() ? nullptr : &zip_.Entries().at(entry->second);
 }
 
 Relationships PackageReader::ReadPartRelationships(std::u16string_view partName) const {
@@ -98,6 +104,15 @@ ZipPackage PackageReader::OpenPackageBytes(ByteView bytes) {
   std::optional<ZipPackage> zip = ZipPackage::Open(bytes);
   if (!zip) ThrowError(ErrorCode::kInvalidInput);
   return *std::move(zip);
+}
+
+/// Of entries whose names fold alike, the one whose name sorts first is found, whatever the order of the
+/// directory.
+void PackageReader::IndexPartNames() {
+  for (const auto& [name, part] : zip_.Entries()) {
+    const auto [entry, isNew] = entryByFoldedName_.try_emplace(FoldPartName(FromUtf8(name)), name);
+    if (!isNew && name < entry->second) entry->second = name;
+  }
 }
 
 void PackageReader::ReadContentTypes() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/bytes.h"
+#include "core/text.h"
 #include "package/content_types.h"
 #include "package/relationships.h"
 #include "package/zip_package.h"
@@ -20,7 +21,8 @@ class PackageReader {
   PackageReader(const PackageReader&) = delete;
   PackageReader& operator=(const PackageReader&) = delete;
 
-  /// Also finds entries whose writer used backslashes. Null when there is no such part.
+  /// Also finds entries whose writer used backslashes, another case or escapes for some of the characters.
+  /// Null when there is no such part.
   const Part* OpenPartByName(std::u16string_view name) const;
 
   const ContentTypes& GetContentTypes() const { return contentTypes_; }
@@ -31,11 +33,13 @@ class PackageReader {
 
  private:
   ZipPackage OpenPackageBytes(ByteView bytes);
+  void IndexPartNames();
   void ReadContentTypes();
   void ReadPackageRelationships();
 
   Bytes unwrapped_;  // the archive, when it came inside a compound file
   ZipPackage zip_;
+  TextMap<std::string_view> entryByFoldedName_;
   ContentTypes contentTypes_;
   std::u16string relationshipSuffix_ = u".rels";
   Relationships packageRelationships_;

@@ -351,6 +351,12 @@ std::u16string PercentDecode(std::u16string_view text, LinkMarks marks) {
   return decoded;
 }
 
+std::u16string FoldPartName(std::u16string_view name) {
+  std::u16string folded = ToLowerAscii(PercentDecode(ReplaceChar(name, u'\\', u'/')));
+  if (!folded.starts_with(u'/')) folded.insert(0, 1, u'/');
+  return folded;
+}
+
 std::u16string EscapeForUri(std::u16string_view text) {
   std::u16string escaped;
   escaped.reserve(text.size());

@@ -90,6 +90,10 @@ std::u16string RemoveDotSegments(std::u16string_view path);
 /// Turns escapes of well-formed UTF-8 into their characters. Other escapes, and those of NUL, stay.
 std::u16string PercentDecode(std::u16string_view text, LinkMarks marks = LinkMarks::kDecode);
 
+/// The form in which the names of two parts are equal when they name one part: escapes decoded, ASCII letters
+/// in lower case, forward slashes and one leading "/".
+std::u16string FoldPartName(std::u16string_view name);
+
 /// Escapes what a URI cannot hold as it is: blanks, controls, characters beyond ASCII (as UTF-8) and a few
 /// others such as '"'. A "%" that begins an escape stays; any other becomes "%25".
 std::u16string EscapeForUri(std::u16string_view text);

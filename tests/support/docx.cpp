@@ -154,7 +154,7 @@ Docx& Docx::Without(const std::string& name) {
 
 Bytes Docx::Save() const {
   ZipWriter archive;
-  for (const auto& [name, content] : entries_) archive.AddPart(Widen(name), AsBytes(content));
+  for (const auto& [name, content] : entries_) archive.AddPart(FromUtf8(name), AsBytes(content));
   return archive.Save();
 }
 

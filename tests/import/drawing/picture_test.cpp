@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/namespaces.h"
 #include "hostdoc/fields/field_payloads.h"
 #include "hostdoc/format/object_payloads.h"
 #include "media/metafile.h"
@@ -118,6 +119,15 @@ TEST(Pictures, UnknownFormatKeepsItsPlaceWithoutAnImage) {
   const Imported document =
       Import(Body("<w:p>" + InlineRun(Picture()) + "</w:p>").Image("img", "svg", AsBytes("<svg/>")));
   EXPECT_EQ(document.MainStory().objects.at(0).PayloadSize(), 26u);
+}
+
+TEST(Pictures, AMediaTypeInAnotherCaseIsTheSameType) {
+  const Docx docx =
+      WithPicture(InlineRun(Picture()))
+          .Entry("[Content_Types].xml", "<Types xmlns='" + std::string(UriOf(Ns::contentTypes)) +
+                                            "'><Default Extension='PNG' ContentType='Image/PNG'/>"
+                                            "<Default Extension='xml' ContentType='text/xml'/></Types>");
+  EXPECT_EQ(PictureOf(Import(docx)).format, "png");
 }
 
 TEST(Pictures, LinkedPictureCarriesItsTarget) {
