@@ -92,8 +92,9 @@ class DocumentConverter {
   }
 
   void ReadMainDocument() {
+    // A relationship that names a part which the archive lacks leaves the package without a main document.
     const std::optional<ParsedPart> part = package_.ParsePart(WellKnownPart::kMainDocument);
-    if (!part) ThrowError(ErrorCode::kFailure);
+    if (!part) ThrowError(ErrorCode::kInvalidInput);
     const Element body = FindBody(part->Root());
     ReadPageSetup(part->Root(), body);
 

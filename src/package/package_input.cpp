@@ -35,9 +35,11 @@ void PackageInput::ReadInputFromGlobalBlock(BlockHandle block) {
 }
 
 void PackageInput::ReadInputFromFile(platform::FileHandle file) {
-  const uint64_t size = platform::RemainingFileSize(file).value_or(0);
-  CheckInputSize(size);
-  fileContent_.resize(size);
+  // A handle that does not even tell its size, a closed one for instance, cannot be read.
+  const std::optional<uint64_t> size = platform::RemainingFileSize(file);
+  if (!size) ThrowError(ErrorCode::kUnreadable);
+  CheckInputSize(*size);
+  fileContent_.resize(*size);
   if (!platform::ReadFileFully(file, fileContent_)) ThrowError(ErrorCode::kUnreadable);
   bytes_ = fileContent_;
 }

@@ -55,6 +55,14 @@ TEST(Import, ArgumentsThatGiveNoPackageAreRefused) {
   EXPECT_EQ(TryImport(Bytes(1000)).result, QV_INVALID_INPUT);
   EXPECT_EQ(QV_Import(CGlobalBlock(SmallPackage()).Handle(), QV_NO_FILE, nullptr, nullptr, nullptr, 0),
             QV_FAILURE);
+
+  QV_File closed = QV_NO_FILE;
+  {
+    const TempFile file(SmallPackage(), 0);
+    closed = file.Handle();
+  }
+  EXPECT_EQ(Call{.file = closed}.Make().result, QV_UNREADABLE);
+  EXPECT_EQ(Call{.file = TempFile(Bytes(9), 0).Handle()}.Make().result, QV_INVALID_INPUT);
 }
 
 TEST(Import, EverySourceGivesTheSameDocument) {

@@ -39,7 +39,20 @@ TEST(MainDocument, ItIsFoundByRelationshipOrByContentType) {
   EXPECT_EQ(ImportResult(Body("").Entry("[Content_Types].xml", Types("")).Without("_rels/.rels")),
             QV_INVALID_INPUT);
   EXPECT_EQ(ImportResult(Body("").Without("[Content_Types].xml")), QV_INVALID_INPUT);
-  EXPECT_EQ(ImportResult(Body("").Without(Docx::kMainPart)), QV_FAILURE);
+  EXPECT_EQ(ImportResult(Body("").Without(Docx::kMainPart)), QV_INVALID_INPUT);
+}
+
+TEST(MainDocument, PartNamesCompareAfterDecodingAndWithoutRegardToCase) {
+  const std::string document = XmlPart("w:document", kBody);
+  EXPECT_EQ(Import(Docx(document).Entry("WORD/DOCUMENT.XML", document).Without(Docx::kMainPart)).Text(),
+            u"a\n");
+
+  const std::string types = std::string(UriOf(Ns::r)) + "/";
+  const Docx escaped = Docx(document)
+                           .Entry("_rels/.rels", RelationshipTo("word/d%C3%A9.xml", types + "officeDocument"))
+                           .Entry("word/d\u00E9.xml", document)
+                           .Without(Docx::kMainPart);
+  EXPECT_EQ(Import(escaped).Text(), u"a\n");
 }
 
 TEST(MainDocument, AStrictPackageReadsLikeATransitionalOne) {
@@ -74,6 +87,16 @@ TEST(OptionalParts, OnlyTheStylesMayBeMalformed) {
   EXPECT_TRUE(imported.docData->styles.empty());
   EXPECT_EQ(ImportResult(Body("").Numbering("<w:num>")), QV_CORRUPT);
   EXPECT_EQ(ImportResult(Body("").Numbering("").Without("word/numbering.xml")), QV_OK);
+
+  // A document type declaration is malformed XML like any other.
+  const std::string doctype = "<!DOCTYPE x []>";
+  EXPECT_EQ(ImportResult(Body("").Styles("").Entry("word/styles.xml", doctype + XmlPart("w:styles", ""))),
+            QV_OK);
+  EXPECT_EQ(
+      ImportResult(Body("").Settings("").Entry("word/settings.xml", doctype + XmlPart("w:settings", ""))),
+      QV_CORRUPT);
+  EXPECT_EQ(ImportResult(Body("").Theme("").Entry("word/theme.xml", doctype + XmlPart("a:theme", ""))),
+            QV_CORRUPT);
 }
 
 }  // namespace
