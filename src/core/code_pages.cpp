@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
+#include "core/numbers.h"
 #include "core/text.h"
 
 namespace nq {
@@ -48,6 +50,15 @@ constexpr char16_t kCp1252Specials[] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 
                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
                                         0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+/// The code pages that give every byte one character, of those that Windows and ICU both know.
+constexpr uint32_t kSingleByteCodePages[] = {
+    437,   737,   775,   850,   852,   855,   857,   858,   860,   861,   862,   863,   864,
+    865,   866,   869,   874,   1250,  1251,  1252,  1253,  1254,  1255,  1256,  1257,  1258,
+    10000, 20866, 21866, 28592, 28593, 28594, 28595, 28596, 28597, 28598, 28599, 28603, 28605};
+
+/// The numbers of the ISO 8859 parts are counted on from this code page.
+constexpr uint32_t kIso8859Base = 28590;
 
 template <class Predicate>
 const CodePageRow* FindCodePageRow(std::span<const CodePageRow> rows, Predicate matches) {
@@ -114,6 +125,40 @@ std::optional<std::u16string> BytesToWString(ByteView bytes, uint32_t codePage) 
   std::u16string text(bytes.size(), u'\0');
   std::transform(bytes.begin(), bytes.end(), text.begin(), Cp1252ToUnicode);
   return text;
+}
+
+std::optional<uint32_t> FindSingleByteCodePage(std::string_view name) {
+  constexpr std::pair<std::u16string_view, uint32_t> kNamed[] = {
+      {u"macintosh", kMacCodePage}, {u"x-mac-roman", kMacCodePage}, {u"koi8-r", 20866}, {u"koi8-u", 21866}};
+  constexpr std::u16string_view kNumbered[] = {u"windows-", u"x-cp", u"cp", u"ibm"};
+  constexpr std::u16string_view kIso8859 = u"iso-8859-";
+
+  const std::u16string lower = ToLowerAscii(Widen(name));
+  std::optional<uint32_t> codePage;
+  if (const auto named = std::ranges::find(kNamed, lower, &std::pair<std::u16string_view, uint32_t>::first);
+      named != std::end(kNamed)) {
+    codePage = named->second;
+  } else if (lower.starts_with(kIso8859)) {
+    const std::optional<uint32_t> part = ParseUInt32(std::u16string_view(lower).substr(kIso8859.size()));
+    if (part && *part < 100) codePage = kIso8859Base + *part;
+  } else if (const auto prefix = std::ranges::find_if(
+                 kNumbered, [&lower](std::u16string_view candidate) { return lower.starts_with(candidate); });
+             prefix != std::end(kNumbered)) {
+    codePage = ParseUInt32(std::u16string_view(lower).substr(prefix->size()));
+  }
+  if (!codePage || std::ranges::find(kSingleByteCodePages, *codePage) == std::end(kSingleByteCodePages))
+    return std::nullopt;
+  return codePage;
+}
+
+std::optional<std::array<char16_t, 256>> SingleByteCharacters(uint32_t codePage) {
+  std::array<uint8_t, 256> bytes{};
+  for (size_t byte = 0; byte < bytes.size(); ++byte) bytes[byte] = static_cast<uint8_t>(byte);
+  const std::optional<std::u16string> text = BytesToWString(bytes, codePage);
+  if (!text || text->size() != bytes.size()) return std::nullopt;
+  std::array<char16_t, 256> characters{};
+  std::ranges::copy(*text, characters.begin());
+  return characters;
 }
 
 std::string WideToMultiByte(std::u16string_view text, uint32_t codePage) {

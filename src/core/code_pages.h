@@ -1,6 +1,7 @@
 // Windows code pages: how they relate to font character sets and signatures, and text in them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -61,6 +62,13 @@ uint32_t GetInstalledCodePageMask();
 std::optional<Charset> GetRtlCharset(char16_t c);
 
 std::optional<std::u16string> BytesToWString(ByteView bytes, uint32_t codePage);
+
+/// The single-byte code page that a name such as "windows-1251", "cp850", "iso-8859-7" or "koi8-r" stands
+/// for, in any case; nothing for any other name.
+std::optional<uint32_t> FindSingleByteCodePage(std::string_view name);
+/// The character of each byte of a single-byte code page, U+FFFD for a byte that stands for none. Nothing
+/// when the system lacks the code page.
+std::optional<std::array<char16_t, 256>> SingleByteCharacters(uint32_t codePage);
 /// Characters that the code page lacks become its default character.
 std::string WideToMultiByte(std::u16string_view text, uint32_t codePage);
 

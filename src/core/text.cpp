@@ -9,7 +9,6 @@
 namespace nq {
 namespace {
 
-constexpr char16_t kReplacementCharacter = 0xFFFD;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 /// Takes one sequence of two to four bytes off the text.

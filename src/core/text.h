@@ -56,6 +56,9 @@ std::u16string MakeUniqueName(std::u16string_view base, uint32_t number);
 
 /// Each byte as the character of that number; for ASCII and Latin-1.
 std::u16string Widen(std::string_view text);
+/// What stands for a character that could not be read.
+inline constexpr char16_t kReplacementCharacter = 0xFFFD;
+
 /// Malformed input gives U+FFFD.
 std::u16string FromUtf8(std::string_view text);
 /// Writes the UTF-16 form to `out`, which has room for `text.size()` units, and returns its length.

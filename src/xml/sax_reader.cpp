@@ -8,6 +8,8 @@
 #include <new>
 #include <vector>
 
+#include "core/code_pages.h"
+#include "core/text.h"
 #include "xml/name_resolver.h"
 
 namespace nq::xml {
@@ -22,6 +24,7 @@ class ExpatReader {
     XML_SetElementHandler(parser_.get(), Guarded<&ExpatReader::OnStart>, Guarded<&ExpatReader::OnEnd>);
     XML_SetCharacterDataHandler(parser_.get(), Guarded<&ExpatReader::OnText>);
     XML_SetStartDoctypeDeclHandler(parser_.get(), Guarded<&ExpatReader::OnDoctype>);
+    XML_SetUnknownEncodingHandler(parser_.get(), DescribeEncoding, this);
   }
 
   /// Expat copies what it is given, so the document goes in pieces that stay in the cache. It also scans an
@@ -53,6 +56,27 @@ class ExpatReader {
     } catch (...) {
       self.failure_ = std::current_exception();
       XML_StopParser(self.parser_.get(), XML_FALSE);
+    }
+  }
+
+  /// Expat itself knows only UTF-8, UTF-16, ISO-8859-1 and ASCII; parts also come in single-byte code pages.
+  static int XMLCALL DescribeEncoding(void* userData, const XML_Char* name, XML_Encoding* info) {
+    auto& self = *static_cast<ExpatReader*>(userData);
+    try {
+      const std::optional<uint32_t> codePage = FindSingleByteCodePage(name);
+      const auto characters = codePage ? SingleByteCharacters(*codePage) : std::nullopt;
+      if (!characters) return XML_STATUS_ERROR;
+      constexpr int kNoCharacter = -1;
+      std::ranges::transform(*characters, info->map, [](char16_t c) {
+        return c == kReplacementCharacter ? kNoCharacter : static_cast<int>(c);
+      });
+      info->data = nullptr;
+      info->convert = nullptr;
+      info->release = nullptr;
+      return XML_STATUS_OK;
+    } catch (...) {
+      self.failure_ = std::current_exception();
+      return XML_STATUS_ERROR;
     }
   }
 

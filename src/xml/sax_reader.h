@@ -53,8 +53,8 @@ class SaxHandler {
   ~SaxHandler() = default;
 };
 
-/// Reads UTF-8 or UTF-16. Malformed XML, a DOCTYPE and nesting beyond kMaxDepth fail with
-/// ErrorCode::kCorrupt.
+/// Reads UTF-8, UTF-16, ISO-8859-1, ASCII and the single-byte code pages of FindSingleByteCodePage. Malformed
+/// XML, another encoding, a DOCTYPE and nesting beyond kMaxDepth fail with ErrorCode::kCorrupt.
 void ReadXml(ByteView document, SaxHandler& handler);
 /// The same for text, whatever encoding its declaration names.
 void ReadXml(std::u16string_view document, SaxHandler& handler);

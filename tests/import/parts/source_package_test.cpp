@@ -55,6 +55,17 @@ TEST(MainDocument, PartNamesCompareAfterDecodingAndWithoutRegardToCase) {
   EXPECT_EQ(Import(escaped).Text(), u"a\n");
 }
 
+TEST(MainDocument, ItMayComeInASingleByteCodePage) {
+  const auto declared = [](const std::string& encoding, const std::string& text) {
+    return Docx("<?xml version='1.0' encoding='" + encoding + "'?>" +
+                XmlPart("w:document", "<w:body>" + TextParagraph(text) + "</w:body>"));
+  };
+  EXPECT_EQ(Import(declared("windows-1252", "\x80\xE9")).Text(), u"\u20AC\u00E9\n");
+  EXPECT_EQ(Import(declared("CP1251", "\xC0")).Text(), u"\u0410\n");
+  EXPECT_EQ(Import(declared("iso-8859-7", "\xE1")).Text(), u"\u03B1\n");
+  EXPECT_EQ(ImportResult(declared("shift_jis", "a")), QV_CORRUPT);
+}
+
 TEST(MainDocument, AStrictPackageReadsLikeATransitionalOne) {
   const std::string strict = "http://purl.oclc.org/ooxml/";
   const std::string w = " xmlns:w='" + strict + "wordprocessingml/main'>";
