@@ -23,12 +23,15 @@ std::optional<ParsedPart> ParseStylesPart(const SourcePackage& package) {
 }  // namespace
 
 Catalogues::Catalogues(const SourcePackage& package, std::u16string_view application, uint64_t deviceContext)
-    : theme(ReadThemePart(package)),
+    : fontTablePart(package.ParsePart(WellKnownPart::kFontTable)),
+      theme(ReadThemePart(package)),
       installedFonts(platform::OpenSystemFonts(deviceContext)),
-      fonts(OptionalRoot(package.ParsePart(WellKnownPart::kFontTable)).Get(), theme, *installedFonts),
+      fonts(fontTablePart.Get(), theme, *installedFonts),
       settingsPart(package.ParsePart(WellKnownPart::kSettings)),
-      settings(ImportSettings(settingsPart.Get(), application, theme)),
-      numbering(OptionalRoot(package.ParsePart(WellKnownPart::kNumbering)).Get(), fonts),
+      settings(ImportSettings(settingsPart.Get(), application, theme)) {}
+
+ListsAndStyles::ListsAndStyles(const SourcePackage& package, FontList& fonts)
+    : numbering(OptionalRoot(package.ParsePart(WellKnownPart::kNumbering)).Get(), fonts),
       stylesPart(ParseStylesPart(package)),
       styles(stylesPart.Get(), fonts) {}
 

@@ -29,16 +29,24 @@ class OptionalRoot {
   std::optional<Element> root_;
 };
 
-/// Each member is read from those before it. Only the font list changes afterwards.
+/// The parts that are read before the first look through the main document, in the order of their reading,
+/// which decides whose failure counts when several fail. Only the font list changes afterwards.
 struct Catalogues {
   /// `application` is the name of the program that wrote the package.
   Catalogues(const SourcePackage& package, std::u16string_view application, uint64_t deviceContext);
 
+  const OptionalRoot fontTablePart;
   Theme theme;
   const std::unique_ptr<platform::FontSource> installedFonts;
-  FontList fonts;
+  FontList fonts;  // with the theme's fonts, which the font table names
   const OptionalRoot settingsPart;
   const DocumentSettings settings;
+};
+
+/// The lists and styles, which are read after the first look through the main document.
+struct ListsAndStyles {
+  ListsAndStyles(const SourcePackage& package, FontList& fonts);
+
   const Numbering numbering;
   const OptionalRoot stylesPart;  // table styles are read from it when a table first uses them
   const StyleSheet styles;

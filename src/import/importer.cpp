@@ -37,6 +37,13 @@ uint16_t TakeSlotVersion(uint64_t* slot) {
   return version;
 }
 
+/// A relationship that names a part which the archive lacks leaves the package without a main document.
+ParsedPart ParseMainDocument(const SourcePackage& package) {
+  std::optional<ParsedPart> part = package.ParsePart(WellKnownPart::kMainDocument);
+  if (!part) ThrowError(ErrorCode::kInvalidInput);
+  return *std::move(part);
+}
+
 Element FindBody(const Element& root) {
   const std::optional<Element> body = root.Is(Ns::w, El::document) ? root.WordChild(El::body) : std::nullopt;
   if (!body) ThrowError(ErrorCode::kInvalidInput);
@@ -52,20 +59,24 @@ class DocumentConverter {
         properties_(ImportDocProps(package_, parameters.options)),
         location_(ChooseDocumentLocation(parameters, properties_)),
         catalogues_(package_, properties_.core.application, parameters.deviceContext),
+        mainDocument_(ParseMainDocument(package_)),
+        body_(FindBody(mainDocument_.Root())),
+        sections_(ReadSections(body_, package_.MainRelationships(), catalogues_.settings)),
+        listsAndStyles_(package_, catalogues_.fonts),
         wiring_(package_, parameters, location_),
         hostStyles_(docData_),
         context_{.settings = catalogues_.settings,
                  .theme = catalogues_.theme,
                  .fonts = catalogues_.fonts,
-                 .numbering = catalogues_.numbering,
-                 .styles = catalogues_.styles,
+                 .numbering = listsAndStyles_.numbering,
+                 .styles = listsAndStyles_.styles,
                  .hostStyles = hostStyles_,
                  .bookmarksKeepExtent = parameters.options.Has(HostOption::kBookmarkRanges),
                  .makeHandlers = std::bind_front(&StoryWiring::MakeHandlers, &wiring_)} {}
 
   Bytes Convert() {
     StoreTitleAndLocation();
-    hostStyles_.ApplyStylesToHost(catalogues_.styles, catalogues_.numbering, catalogues_.fonts,
+    hostStyles_.ApplyStylesToHost(listsAndStyles_.styles, listsAndStyles_.numbering, catalogues_.fonts,
                                   catalogues_.theme, catalogues_.settings);
     ReadMainDocument();
     ReadSectionStories();
@@ -92,19 +103,13 @@ class DocumentConverter {
   }
 
   void ReadMainDocument() {
-    // A relationship that names a part which the archive lacks leaves the package without a main document.
-    const std::optional<ParsedPart> part = package_.ParsePart(WellKnownPart::kMainDocument);
-    if (!part) ThrowError(ErrorCode::kInvalidInput);
-    const Element body = FindBody(part->Root());
-    ReadPageSetup(part->Root(), body);
-
+    ReadPageSetup(mainDocument_.Root());
     const Relationships& relationships = package_.MainRelationships();
-    blocks_ = ReadStory(body, {StoryKind::kMain, &relationships}, context_, &docData_);
+    blocks_ = ReadStory(body_, {StoryKind::kMain, &relationships}, context_, &docData_);
     ParseDeferredStories(blocks_, relationships, context_);
   }
 
-  void ReadPageSetup(const Element& root, const Element& body) {
-    sections_ = ReadSections(body, package_.MainRelationships(), catalogues_.settings);
+  void ReadPageSetup(const Element& root) {
     context_.sections = sections_;
     for (const SectionRecord& section : sections_) {
       hostSections_.push_back({BuildHostSection(section, catalogues_.settings, catalogues_.theme)});
@@ -139,12 +144,15 @@ class DocumentConverter {
   const DocumentProperties properties_;
   const Uri location_;
   Catalogues catalogues_;
+  const ParsedPart mainDocument_;
+  const Element body_;
+  std::vector<SectionRecord> sections_;  // from the first look through the main document
+  const ListsAndStyles listsAndStyles_;
   StoryWiring wiring_;
 
   CDocData docData_;
   HostStyles hostStyles_;
   DocumentContext context_;
-  std::vector<SectionRecord> sections_;
   std::vector<HostSection> hostSections_;
   TBlockList blocks_;
 };

@@ -89,6 +89,15 @@ TEST(Import, AMainPartThatCannotBeUnpackedIsUnreadable) {
   EXPECT_EQ(result([](zip::EntryFields& entry) { entry.versionNeeded = 45; }), QV_UNREADABLE);
 }
 
+TEST(Import, PartsAreReadInTheirOrderAndTheFirstFailureCounts) {
+  const Bytes fontsThenTheme =
+      WithEntryChanged(Body("").FontTable("<w:font").Theme("").Save(), "word/theme.xml",
+                       [](zip::EntryFields& entry) { ++entry.crc; });
+  EXPECT_EQ(TryImport(fontsThenTheme).result, QV_CORRUPT);
+  // The sections are looked for in the text before the lists and styles are read.
+  EXPECT_EQ(ImportResult(Docx(XmlPart("w:document", "")).Numbering("<w:num>")), QV_INVALID_INPUT);
+}
+
 TEST(Import, ADocumentThatIsEmbeddedInACompoundFileIsUnwrapped) {
   std::vector<StorageItem> items(2);
   items[0].entry.name = u"Root Entry";
