@@ -31,6 +31,17 @@ quietly() {
   output=$("$@" 2>&1) || { echo "$output" >&2; return 1; }
 }
 
+# A folder on a file system of 64 KiB of its own, in QV_SMALL_DISK until the script ends, for the tests that fill
+# a disk.
+provide_small_disk() {
+  local as_root=()
+  ((EUID == 0)) || as_root=(sudo)
+  export QV_SMALL_DISK=$root/build/small-disk
+  mkdir -p "$QV_SMALL_DISK"
+  "${as_root[@]}" mount -t tmpfs -o size=64k,mode=1777 qvdocx-small-disk "$QV_SMALL_DISK" </dev/null
+  at_exit "${as_root[*]} umount '$QV_SMALL_DISK'"
+}
+
 install_packages() {
   local package missing=() as_root=()
   for package in "$@"; do
@@ -56,10 +67,17 @@ build() {
   quietly cmake --build "$root/build/$preset" --target "${@:-all}" </dev/null
 }
 
+# at_exit COMMAND: runs the command when the script ends, after those given before it.
+exit_commands=()
+at_exit() {
+  exit_commands+=("$1")
+  trap 'for command in "${exit_commands[@]}"; do eval "$command"; done' EXIT
+}
+
 # Keeps Wine's server alive between programs, until the script ends.
 start_wine() {
   mkdir -p "$WINEPREFIX"
-  trap 'wineserver -k 2>/dev/null || true' EXIT
+  at_exit 'wineserver -k 2>/dev/null || true'
   wineserver -p </dev/null >/dev/null 2>&1 || true
   wineboot </dev/null >/dev/null 2>&1
 }

@@ -70,9 +70,12 @@ void CExport::DeliverPackage(const ZipWriter& archive) const {
     return;
   }
   const Bytes bytes = archive.Save();
+  // The caller's document stays whole until the package is sure to fit, and is cut only after it was written.
+  if (!platform::ReserveFileSpace(arguments_.file, bytes.size()) ||
+      !platform::WriteFileFully(arguments_.file, bytes))
+    ThrowError(ErrorCode::kUnwritable);
   // A pipe cannot be cut, and need not be.
   platform::CutFile(arguments_.file);
-  if (!platform::WriteFileFully(arguments_.file, bytes)) ThrowError(ErrorCode::kUnwritable);
 }
 
 void CExport::StoreSize(uint32_t size) const {

@@ -16,6 +16,10 @@ std::optional<uint64_t> RemainingFileSize(FileHandle file);
 /// False unless the whole buffer was filled.
 bool ReadFileFully(FileHandle file, std::span<uint8_t> buffer);
 bool WriteFileFully(FileHandle file, std::span<const uint8_t> bytes);
+/// Takes the disk space for `count` bytes from the current position without changing what the file holds, so
+/// that a full disk fails before the first byte is overwritten. False only when the disk cannot hold them; a
+/// pipe, or a file system that cannot say, leaves it to the writing.
+bool ReserveFileSpace(FileHandle file, uint64_t count);
 /// Ends the file at the current position.
 bool CutFile(FileHandle file);
 

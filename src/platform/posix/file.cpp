@@ -1,9 +1,11 @@
 #include "platform/file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 
 namespace nq::platform {
 namespace {
@@ -31,6 +33,16 @@ std::optional<uint64_t> RemainingFileSize(FileHandle file) {
 bool ReadFileFully(FileHandle file, std::span<uint8_t> buffer) { return TransferFully(file, buffer, read); }
 bool WriteFileFully(FileHandle file, std::span<const uint8_t> bytes) {
   return TransferFully(file, bytes, write);
+}
+
+bool ReserveFileSpace(FileHandle file, uint64_t count) {
+  const off_t position = lseek(static_cast<int>(file), 0, SEEK_CUR);
+  if (position < 0 || count == 0) return true;
+  if (count > static_cast<uint64_t>(std::numeric_limits<off_t>::max() - position)) return false;
+  // Keeping the size leaves the file as it was should the writing still fail.
+  if (fallocate(static_cast<int>(file), FALLOC_FL_KEEP_SIZE, position, static_cast<off_t>(count)) == 0)
+    return true;
+  return errno != ENOSPC && errno != EDQUOT && errno != EFBIG;
 }
 
 bool CutFile(FileHandle file) {

@@ -36,6 +36,22 @@ bool ReadFileFully(FileHandle file, std::span<uint8_t> buffer) {
 bool WriteFileFully(FileHandle file, std::span<const uint8_t> bytes) {
   return TransferFully(file, bytes, WriteFile);
 }
+bool ReserveFileSpace(FileHandle file, uint64_t count) {
+  LARGE_INTEGER position;
+  LARGE_INTEGER size;
+  if (!SetFilePointerEx(AsHandle(file), {}, &position, FILE_CURRENT) || !GetFileSizeEx(AsHandle(file), &size))
+    return true;
+  if (count > static_cast<uint64_t>(MAXLONGLONG - position.QuadPart)) return false;
+  LARGE_INTEGER end{.QuadPart = position.QuadPart + static_cast<LONGLONG>(count)};
+  if (end.QuadPart <= size.QuadPart) return true;
+  // Extending the file takes its space; what it held stays where it was.
+  if (!SetFilePointerEx(AsHandle(file), end, nullptr, FILE_BEGIN)) return true;
+  const bool extended = SetEndOfFile(AsHandle(file));
+  const DWORD error = GetLastError();
+  SetFilePointerEx(AsHandle(file), position, nullptr, FILE_BEGIN);
+  return extended || (error != ERROR_DISK_FULL && error != ERROR_HANDLE_DISK_FULL);
+}
+
 bool CutFile(FileHandle file) { return SetEndOfFile(AsHandle(file)); }
 
 }  // namespace nq::platform

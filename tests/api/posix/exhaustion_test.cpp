@@ -181,6 +181,37 @@ TEST(Exhaustion, AFullDiskIsUnwritable) {
   EXPECT_EQ(result, QV_UNWRITABLE);
 }
 
+// QV_SMALL_DISK names a folder on a small file system of its own, such as a tmpfs of 64 KiB, which the test
+// fills.
+TEST(Exhaustion, AnExportThatDoesNotFitKeepsTheCallersFile) {
+  const char* folder = std::getenv("QV_SMALL_DISK");
+  if (!folder) GTEST_SKIP() << "QV_SMALL_DISK names no folder on a small file system that the test may fill";
+  const std::string kept = std::string(folder) + "/kept.docx";
+  const std::string filler = std::string(folder) + "/filler";
+  const Bytes before(4000, 'k');
+  const int file = open(kept.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ASSERT_GE(file, 0);
+  ASSERT_EQ(write(file, before.data(), before.size()), ssize_t(before.size()));
+  lseek(file, 0, SEEK_SET);
+  const int rest = open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ASSERT_GE(rest, 0);
+  const Bytes block(4096, 0);
+  while (write(rest, block.data(), block.size()) > 0) {
+  }
+  close(rest);
+
+  const Imported imported = Import(RichDocument());
+  const CGlobalBlock document(*imported.image);
+  const QV_Parameters parameters = ExportParametersWith();
+  EXPECT_EQ(QV_Export(document.Handle(), file, nullptr, &parameters, nullptr), QV_UNWRITABLE);
+  Bytes after(before.size() + 1);
+  after.resize(static_cast<size_t>(pread(file, after.data(), after.size(), 0)));
+  EXPECT_TRUE(after == before) << "the caller's document was overwritten";
+  close(file);
+  unlink(kept.c_str());
+  unlink(filler.c_str());
+}
+
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kSanitized = true;  // their allocators hold freed memory back for a while
 #else
