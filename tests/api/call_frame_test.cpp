@@ -4,7 +4,11 @@
 
 #include <stdexcept>
 
+#include "core/global_block.h"
 #include "qvdocx/qvdocx.h"
+#include "support/import.h"
+#include "support/pages.h"
+#include "support/rich_document.h"
 #include "support/scripted_converter.h"
 
 namespace nq {
@@ -42,6 +46,22 @@ TEST(CallerMemory, BadPointersAreNeverFollowed) {
   GetFilterInfo(const_cast<QV_FilterInfo*>(&readOnly));
   EXPECT_EQ(VerifyPassword(unmapped, unmapped), 1);
   EXPECT_EQ(QV_Import(nullptr, QV_NO_FILE, nullptr, nullptr, nullptr, 0), QV_FAILURE);
+}
+
+TEST(CallerMemory, AParameterBlockThatCannotBeReadIsRefused) {
+  const test::Pages pages;
+  const auto* const untouchable = reinterpret_cast<const QV_Parameters*>(pages.Untouchable());
+  auto* const readOnly = reinterpret_cast<QV_Parameters*>(const_cast<char*>(pages.ReadOnly()));
+  const CGlobalBlock package(test::RichDocument().Save());
+  for (QV_Parameters* parameters : {const_cast<QV_Parameters*>(untouchable), readOnly}) {
+    uint64_t slot = QV_INTERFACE_VERSION;
+    EXPECT_EQ(QV_Import(package.Handle(), QV_NO_FILE, nullptr, &slot, parameters, 0), QV_INVALID_INPUT);
+  }
+  const test::Imported imported = test::Import(test::RichDocument());
+  const CGlobalBlock document(*imported.image);
+  QV_Block exported = nullptr;
+  EXPECT_EQ(QV_Export(document.Handle(), QV_NO_FILE, &exported, untouchable, nullptr), QV_INVALID_INPUT);
+  EXPECT_EQ(exported, nullptr);
 }
 
 }  // namespace

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "support/pages.h"
 
 namespace nq::platform {
 namespace {
 
-TEST(CallerMemory, EveryRegionThatARangeTouchesCounts) {
+void ExpectEveryRegionThatARangeTouchesCounts() {
   const test::Pages pages;
   const size_t page = test::Pages::Size();
   const char* const writable = pages.Writable();
@@ -24,6 +31,29 @@ TEST(CallerMemory, EveryRegionThatARangeTouchesCounts) {
   EXPECT_FALSE(IsBadReadMemory(nullptr, 0));
   EXPECT_TRUE(IsBadReadMemory(nullptr, 1));
 }
+
+TEST(CallerMemory, EveryRegionThatARangeTouchesCounts) { ExpectEveryRegionThatARangeTouchesCounts(); }
+
+#ifndef _WIN32
+// A sandbox may hide the process's memory map; an empty file system over /proc, in a namespace of the test's
+// own, does the same.
+TEST(CallerMemory, IsTestedAlsoWhereTheMemoryMapIsHidden) {
+  constexpr int kNoNamespace = 2;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const bool hidden = (unshare(CLONE_NEWNS) == 0 || unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) &&
+                        mount("none", "/proc", "tmpfs", 0, nullptr) == 0;
+    if (hidden) ExpectEveryRegionThatARangeTouchesCounts();
+    std::_Exit(!hidden ? kNoNamespace : testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kNoNamespace) GTEST_SKIP() << "this system lets no test hide /proc from itself";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the checks above failed without the memory map";
+}
+#endif
 
 }  // namespace
 }  // namespace nq::platform

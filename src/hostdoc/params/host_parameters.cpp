@@ -91,6 +91,8 @@ void HandOverHostBlocks(QV_Parameters& block, std::u16string_view title, Importe
 ImportParameters ReadImportParameters(const QV_Parameters* block) {
   ImportParameters parameters;
   if (!block) return parameters;
+  // The import writes its page values back into the block.
+  if (IsBadWriteMemory(block, sizeof(*block))) ThrowError(ErrorCode::kInvalidInput);
   ReadHostSettings(*block, parameters);
   parameters.version = uint16_t{block->version};
   parameters.sourceFile = CallerTextOrEmpty(block->documentFile);
@@ -119,6 +121,7 @@ Color PageBackground(Color given) {
 ExportParameters ReadExportParameters(const QV_Parameters* block) {
   ExportParameters parameters;
   if (!block) return parameters;
+  if (IsBadReadMemory(block, sizeof(*block))) ThrowError(ErrorCode::kInvalidInput);
   ReadHostSettings(*block, parameters);
   parameters.pageWidth = block->pageWidth;
   parameters.pageHeight = block->pageHeight;

@@ -1,5 +1,10 @@
 #include "platform/memory.h"
 
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -16,12 +21,36 @@ struct alignas(std::max_align_t) BlockHeader {
 
 enum class Access { kRead, kWrite };
 
+/// Asks the kernel whether one page allows the access, without changing a byte of it: a futex operation reads
+/// its first word, waiting for no time, or adds 0 to it, and fails instead of faulting.
+bool PageAllows(uintptr_t page, Access access) {
+  constexpr timespec kNoWait{};
+  constexpr uint32_t kAddZero = FUTEX_OP(FUTEX_OP_ADD, 0, FUTEX_OP_CMP_EQ, 0);
+  auto* const word = reinterpret_cast<uint32_t*>(page);
+  uint32_t nobodyWaits = 0;
+  const long answer =
+      access == Access::kRead
+          ? syscall(SYS_futex, word, FUTEX_WAIT_PRIVATE, 0, &kNoWait, nullptr, 0)
+          : syscall(SYS_futex, &nobodyWaits, FUTEX_WAKE_OP_PRIVATE, 0, nullptr, word, kAddZero);
+  return answer >= 0 || errno != EFAULT;
+}
+
+/// AccessibleBytes where the memory map cannot be read, page by page.
+size_t AccessiblePages(const void* address, Access access, size_t enough) {
+  const auto start = reinterpret_cast<uintptr_t>(address);
+  const auto pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  uintptr_t reached = start;
+  while (reached - start < enough && reached != 0 && PageAllows(reached & ~(pageSize - 1), access))
+    reached = (reached | (pageSize - 1)) + 1;
+  return reached - start;
+}
+
 /// How many bytes from `address` on allow the access, by the process's memory map. Stops at the end of the
 /// first mapping that brings the count to `enough`.
 size_t AccessibleBytes(const void* address, Access access, size_t enough) {
   const std::unique_ptr<FILE, int (*)(FILE*)> map(std::fopen("/proc/self/maps", "re"), std::fclose);
-  // A sandbox may hide the map. Refusing every pointer there would help nobody.
-  if (!map) return address ? enough : 0;
+  // A sandbox may hide the map.
+  if (!map) return AccessiblePages(address, access, enough);
 
   const auto start = reinterpret_cast<uintptr_t>(address);
   uintptr_t reached = start;
