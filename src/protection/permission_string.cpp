@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/numbers.h"
+#include "protection/secret.h"
 
 namespace nq {
 namespace {
@@ -114,7 +115,8 @@ SecretText WritePermissionString(const CDocProtection& record) {
   out.NumberUnlessZero(record.cryptAlgorithmSid).Text(record.cryptProvider);
   out.Text(record.algIdExt).Text(record.algIdExtSource);
   out.Text(record.cryptProviderTypeExt).Text(record.cryptProviderTypeExtSource);
-  out.NumberUnlessZero(record.providerType).NumberUnlessZero(record.algId).NumberUnlessZero(record.legacyKey);
+  out.NumberUnlessZero(record.providerType).NumberUnlessZero(record.algId);
+  out.Text(record.legacyKey != 0 ? SecretDecimal(record.legacyKey) : SecretText());
   if (record.legacyKey != 0 && !record.hashValue.Empty()) {
     out.Flag(record.hashFromLegacyKey);
   } else {

@@ -42,4 +42,17 @@ class SecretText {
   std::vector<char16_t, WipingAllocator<char16_t>> units_;
 };
 
+/// The number's decimal digits, for key material: no ordinary string holds them on the way.
+inline SecretText SecretDecimal(uint32_t number) {
+  char16_t digits[10];
+  size_t count = 0;
+  do {
+    digits[count++] = static_cast<char16_t>(u'0' + number % 10);
+  } while ((number /= 10) != 0);
+  SecretText text;
+  while (count > 0) text.Append({&digits[--count], 1});
+  platform::WipeMemory(digits, sizeof(digits));
+  return text;
+}
+
 }  // namespace nq

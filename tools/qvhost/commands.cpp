@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 
 #include "core/error.h"
 #include "core/text.h"
@@ -22,12 +23,23 @@ Block ImportFromFile(Parameters& parameters, const Request& request) {
   return Import(ReadWholeFile(request.operands[0]), request.operands[0], parameters);
 }
 
-/// From standard input, because other users can read a command line.
-std::u16string ReadPassword() {
+std::u16string ReadLine(std::istream& in) {
   std::string line;
-  std::getline(std::cin, line);
+  std::getline(in, line);
   if (line.ends_with('\r')) line.pop_back();
   return nq::FromUtf8(line);
+}
+
+/// From standard input, because other users can read a command line.
+std::u16string ReadPassword() { return ReadLine(std::cin); }
+
+/// For the same reason from a file, or with "-" from the line of standard input after the password.
+std::u16string ReadPermissionString(const std::string& name) {
+  if (name == "-") return ReadLine(std::cin);
+  const Block file = ReadWholeFile(name);
+  const std::span<const uint8_t> bytes = BlockBytes(file.get());
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
+  return ReadLine(in);
 }
 
 }  // namespace
@@ -75,7 +87,8 @@ void RunEncryptPassword(const Request&) {
 }
 
 void RunVerifyPassword(const Request& request) {
-  if (FILTER_FUNCTION(VerifyPassword)(ReadPassword().c_str(), nq::FromUtf8(request.operands[0]).c_str()) !=
+  const std::u16string password = ReadPassword();
+  if (FILTER_FUNCTION(VerifyPassword)(password.c_str(), ReadPermissionString(request.operands[0]).c_str()) !=
       1) {
     throw Failure(QV_INVALID_INPUT, "the password does not fit the permission string");
   }

@@ -33,7 +33,7 @@ constexpr Command kCommands[] = {
     {"dump", "IN.qvd", "show a host document's blocks and records", RunDump},
     {"info", "", "show the interface version and the filter's record", RunInfo},
     {"password encrypt", "", "print the permission string for a password", RunEncryptPassword},
-    {"password verify", "PERMISSION-STRING", "check a password against a permission string",
+    {"password verify", "PERMISSION-FILE", "check a password against the permission string in a file",
      RunVerifyPassword},
 };
 
@@ -47,7 +47,8 @@ void PrintHelp() {
     std::printf("  qvhost %-35s %s\n", command.Usage().c_str(), command.purpose);
   std::printf(
       "\n  --options HEX   the filter's option flags (default 0x%08X, which keeps most)\n\n"
-      "Passwords are read from standard input. The exit status is the filter's result code, or %d for wrong "
+      "Passwords are read from standard input; a PERMISSION-FILE of - is its next line. The exit status is "
+      "the filter's result code, or %d for wrong "
       "usage.\n",
       kDefaultOptions, kWrongUsage);
 }

@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "core/version.h"
+#include "protection/secret.h"
 
 namespace nq::exp {
 namespace {
@@ -56,7 +57,7 @@ void WriteOwnProtection(xml::Node settings, const ExportProtection& protection) 
   if (protection.protectNone) element.Set(Ns::qv25, At::none, true);
   element.Set(Ns::qv25, At::perm, protection.flags.Bits());
   if (protection.record.legacyKey == 0) return;
-  element.Set(Ns::qv25, At::doch, protection.record.legacyKey);
+  element.Set(Ns::qv25, At::doch, SecretDecimal(protection.record.legacyKey).View());
   if (!protection.record.hashFromLegacyKey) element.Set(Ns::qv25, At::doceh, false);
 }
 

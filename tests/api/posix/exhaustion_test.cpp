@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 #include <fstream>
 #include <new>
 
+#include "core/numbers.h"
+#include "protection/permission_string.h"
 #include "support/export.h"
 #include "support/rich_document.h"
 #include "support/temp_file.h"
@@ -29,8 +32,18 @@ void* Allocate(size_t size) noexcept {
   return memory;
 }
 
+/// While set, every block is searched for these bytes before it is freed: they should have been wiped.
+std::atomic<const std::u16string*> secret{nullptr};
+std::atomic<bool> secretFreed{false};
+
 void Release(void* memory) noexcept {
   if (!memory) return;
+  if (const std::u16string* text = secret.load()) {
+    const std::string_view block(static_cast<const char*>(memory), malloc_usable_size(memory));
+    if (block.find({reinterpret_cast<const char*>(text->data()), text->size() * sizeof(char16_t)}) !=
+        std::string_view::npos)
+      secretFreed = true;
+  }
   --liveAllocations;
   std::free(memory);
 }
@@ -179,6 +192,24 @@ TEST(Exhaustion, AFullDiskIsUnwritable) {
   setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, signal);
   EXPECT_EQ(result, QV_UNWRITABLE);
+}
+
+TEST(Exhaustion, TheLegacyKeyIsWipedBeforeItsMemoryIsFreed) {
+  const auto permissionString = [] {
+    const QV_Block block = EncryptPassword(u"Example");
+    const std::u16string text(static_cast<const char16_t*>(QV_BlockData(block)));
+    QV_FreeBlock(block);
+    return text;
+  };
+  const std::optional<CDocProtection> record = ParsePermissionString(permissionString());
+  ASSERT_TRUE(record);
+  ASSERT_GT(record->legacyKey, 9'999'999u) << "short enough for a string to keep inside itself";
+  const std::u16string key = FormatDecimal(record->legacyKey);
+  secret = &key;
+  const QV_Block block = EncryptPassword(u"Example");
+  secret = nullptr;
+  QV_FreeBlock(block);
+  EXPECT_FALSE(secretFreed);
 }
 
 // QV_SMALL_DISK names a folder on a small file system of its own, such as a tmpfs of 64 KiB, which the test
