@@ -6,6 +6,7 @@
 
 #include "core/error.h"
 #include "platform/call_guard.h"
+#include "platform/library.h"
 
 namespace nq {
 
@@ -22,6 +23,7 @@ uint16_t RunConversion(const Arguments& arguments, void (Converter::*driver)()) 
   uint16_t result = 0;
   try {
     const bool finished = platform::RunGuarded([&] {
+      if (!platform::HasHeap()) ThrowError(ErrorCode::kFailure);
       converter.emplace(arguments);
       (*converter.*driver)();
     });

@@ -1,7 +1,13 @@
 #include "core/version.h"
 
+#include "platform/library.h"
+
 namespace nq {
 
-FileVersion ReadOwnFileVersion() { return {QV_FILE_VERSION}; }
+std::optional<FileVersion> ReadOwnFileVersion() {
+  const auto parts = platform::ReadOwnFileVersion();
+  if (!parts) return std::nullopt;
+  return FileVersion{(*parts)[0], (*parts)[1], (*parts)[2], (*parts)[3]};
+}
 
 }  // namespace nq

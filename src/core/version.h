@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace nq {
 
@@ -15,7 +16,7 @@ struct FileVersion {
   uint32_t revision = 0;
 };
 
-/// The same four numbers that the DLL's version resource carries.
-FileVersion ReadOwnFileVersion();
+/// The library's own: on Windows those of the DLL's version resource. Nothing when they cannot be read.
+std::optional<FileVersion> ReadOwnFileVersion();
 
 }  // namespace nq

@@ -73,12 +73,12 @@ void WriteCompatibility(xml::Node settings) {
 
 void WriteVersionMark(xml::Node settings) {
   constexpr uint32_t kFirstMarkedVersion = 24;
-  const FileVersion version = ReadOwnFileVersion();
-  if (version.major < kFirstMarkedVersion) return;
+  const std::optional<FileVersion> version = ReadOwnFileVersion();
+  if (!version || version->major < kFirstMarkedVersion) return;
   settings.AddElement(Ns::qv24, El::qvVer)
       .Set(Ns::qv24, At::val,
-           Concat(FormatDecimal(version.major), u'.', FormatDecimal(version.minor), u'.',
-                  FormatDecimal(version.build), u'.', FormatDecimal(version.revision)));
+           Concat(FormatDecimal(version->major), u'.', FormatDecimal(version->minor), u'.',
+                  FormatDecimal(version->build), u'.', FormatDecimal(version->revision)));
 }
 
 }  // namespace
