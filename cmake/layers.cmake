@@ -11,6 +11,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
 endif()
 
+if(WIN32)
+  # A fault inside a conversion becomes an exception where it happened, so every instruction that can fault must
+  # be able to throw.
+  target_compile_options(qv_settings INTERFACE $<$<COMPILE_LANGUAGE:CXX>:-fnon-call-exceptions>)
+endif()
+
 function(qv_add_layer folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS;SUBFOLDERS" ${ARGN})
   string(REPLACE "/" "_" target ${folder})

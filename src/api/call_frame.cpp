@@ -7,6 +7,8 @@
 
 namespace nq {
 
+void ThrowFault() { ThrowError(ErrorCode::kFault); }
+
 uint16_t ResultOfCurrentException() noexcept {
   try {
     throw;

@@ -10,6 +10,9 @@
 
 namespace nq {
 
+/// What a hardware fault inside a conversion becomes, where it happened.
+[[noreturn]] void ThrowFault();
+
 /// The result code for the exception that is being handled.
 uint16_t ResultOfCurrentException() noexcept;
 
@@ -22,11 +25,13 @@ uint16_t RunConversion(const Arguments& arguments, void (Converter::*driver)()) 
   std::optional<Converter> converter;
   uint16_t result = 0;
   try {
-    const bool finished = platform::RunGuarded([&] {
-      if (!platform::HasHeap()) ThrowError(ErrorCode::kFailure);
-      converter.emplace(arguments);
-      (*converter.*driver)();
-    });
+    const bool finished = platform::RunGuarded(
+        [&] {
+          if (!platform::HasHeap()) ThrowError(ErrorCode::kFailure);
+          converter.emplace(arguments);
+          (*converter.*driver)();
+        },
+        ThrowFault);
     if (!finished) ThrowError(ErrorCode::kFault);
   } catch (...) {
     result = ResultOfCurrentException();

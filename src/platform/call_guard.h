@@ -15,15 +15,18 @@ class ComApartment {
   [[maybe_unused]] bool initialized_ = false;
 };
 
-/// Runs `body` and returns false when a hardware fault, a stack overflow included, ended it. The frames in
-/// between are then left without their destructors: GCC cannot throw from an arbitrary instruction. C++
-/// exceptions pass through, and so do faults in the host's own code. Only Windows can catch a fault without
-/// taking over the whole process's signal handlers; elsewhere this just calls `body`.
-bool RunGuarded(void (*body)(void* context), void* context);
+/// Runs `body` and returns false when a hardware fault, a stack overflow included, ended it. With
+/// `throwFault`, the fault becomes a call of it at the faulting instruction, so that the exception it throws
+/// unwinds the frames in between and runs their destructors. Where that cannot be done safely (after a stack
+/// overflow, or when a frame on the way may not let an exception through, a destructor for one) or without
+/// `throwFault`, those frames are left without their destructors. C++ exceptions pass through, and so do
+/// faults in the host's own code. Only Windows can catch a fault without taking over the whole process's
+/// signal handlers; elsewhere this just calls `body`.
+bool RunGuarded(void (*body)(void* context), void* context, void (*throwFault)() = nullptr);
 
 template <class Body>
-bool RunGuarded(Body body) {
-  return RunGuarded([](void* context) { (*static_cast<Body*>(context))(); }, &body);
+bool RunGuarded(Body body, void (*throwFault)() = nullptr) {
+  return RunGuarded([](void* context) { (*static_cast<Body*>(context))(); }, &body, throwFault);
 }
 
 }  // namespace nq::platform

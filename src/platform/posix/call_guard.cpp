@@ -5,7 +5,7 @@ namespace nq::platform {
 ComApartment::ComApartment() = default;
 ComApartment::~ComApartment() = default;
 
-bool RunGuarded(void (*body)(void*), void* context) {
+bool RunGuarded(void (*body)(void*), void* context, void (*)()) {
   body(context);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/windows/win32.h"
 #include "qvdocx/qvdocx.h"
@@ -19,6 +20,28 @@ TEST(Faults, EndTheConversionButNotTheProcess) {
   EXPECT_EQ(owned.use_count(), 1);
   EXPECT_EQ(test::ResultOfDriver([]() noexcept { std::memset(nowhere, 0, manyBytes); }), QV_FAILURE);
   EXPECT_EQ(test::ResultOfDriver([] {}), QV_OK);
+}
+
+TEST(Faults, RunTheDestructorsOfTheFramesTheyLeaveAThousandTimesOver) {
+  const auto owned = std::make_shared<int>();
+  for (int call = 0; call < 1000; ++call) {
+    ASSERT_EQ(test::ResultOfDriver([&owned] {
+                const std::shared_ptr<int> held = owned;
+                const std::vector<char> taken(4096);
+                *nowhere = taken[0];
+              }),
+              QV_FAILURE);
+  }
+  EXPECT_EQ(owned.use_count(), 1);
+}
+
+// An exception may not leave a function that promises none; such a fault still ends only the conversion.
+TEST(Faults, InAFunctionThatMayNotThrowEndTheConversionAlone) {
+  EXPECT_EQ(test::ResultOfDriver([]() noexcept {
+              const std::vector<char> taken(4096);
+              *nowhere = taken[0];
+            }),
+            QV_FAILURE);
 }
 
 TEST(Faults, ThatTheSystemExpectsAreLeftToIt) {
