@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "import/fields/field_options.h"
 #include "import/sax/element.h"
 
 namespace nq {
 
-/// The ordinals of the content controls inside which there is one that can become a form control. Stored,
-/// they would take the runs that the form control needs.
-std::unordered_set<uint32_t> FindFormControlHolders(const Element& story);
+/// The ordinals of the content controls that hold something with runs of its own: a field, a link, or a
+/// control that becomes a field or a form control itself. A run carries one field, so a control stored as a
+/// field would take those runs and the inner one would be lost.
+std::unordered_set<uint32_t> FindFieldHolders(const Element& story, const FieldOptions& options);
 
 }  // namespace nq

@@ -72,6 +72,16 @@ ControlProperties ReadControlProperties(const Element& control) {
   return properties;
 }
 
+FieldType ControlFieldType(ContentLevel level) {
+  switch (level) {
+    case ContentLevel::kCell: return FieldType::kSdtCell;
+    case ContentLevel::kRun: return FieldType::kSdtRun;
+    case ContentLevel::kRow: return FieldType::kSdtRow;
+    case ContentLevel::kBlock: break;
+  }
+  return FieldType::kSdtBlock;
+}
+
 std::vector<std::u16string> ReadListItems(const Element& list) {
   std::vector<std::u16string> entries;
   for (const Element& item : list.Children()) {

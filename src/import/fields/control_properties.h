@@ -8,6 +8,7 @@
 
 #include "core/flags.h"
 #include "hostdoc/fields/field_payloads.h"
+#include "hostdoc/fields/field_type.h"
 #include "hostdoc/format/run_record.h"
 #include "import/engine/content_reader.h"
 #include "import/sax/element.h"
@@ -32,6 +33,9 @@ struct ControlProperties {
 };
 
 ControlProperties ReadControlProperties(const Element& control);
+
+/// The filter's own field type of a control stored at `level`.
+FieldType ControlFieldType(ContentLevel level);
 
 // Each takes the type element of its kind of control.
 std::vector<std::u16string> ReadListItems(const Element& list);

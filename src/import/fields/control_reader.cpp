@@ -4,25 +4,13 @@
 #include "import/fields/stored_field.h"
 
 namespace nq {
-namespace {
-
-FieldType ControlFieldType(ContentLevel level) {
-  switch (level) {
-    case ContentLevel::kCell: return FieldType::kSdtCell;
-    case ContentLevel::kRun: return FieldType::kSdtRun;
-    case ContentLevel::kRow: return FieldType::kSdtRow;
-    case ContentLevel::kBlock: break;
-  }
-  return FieldType::kSdtBlock;
-}
-
-}  // namespace
 
 ControlReader::ControlReader(const Element& story, ContentReader& content, FieldReader& fields,
                              const FieldOptions& options)
-    : content_(content), fields_(fields), options_(options) {
-  if (options.WantsFormControls()) formControlHolders_ = FindFormControlHolders(story);
-}
+    : content_(content),
+      fields_(fields),
+      options_(options),
+      fieldHolders_(FindFieldHolders(story, options)) {}
 
 void ControlReader::ReadSdt(const Element& control, ContentLevel level) {
   const Scope outer = scope_;
@@ -50,7 +38,7 @@ ControlReader::Mode ControlReader::ResolveContentControlMode(const Element& cont
   Mode mode = Mode::kContentOnly;
   if (scope_.mayConvert && options_.WantsFormControls() && properties.CanBeFormControl(level)) {
     mode = Mode::kFormControl;
-  } else if (scope_.mayStore && !formControlHolders_.contains(control.Ordinal())) {
+  } else if (scope_.mayStore && !fieldHolders_.contains(control.Ordinal())) {
     mode = Mode::kStore;
   }
   if (mode != Mode::kContentOnly) scope_.mayStore = scope_.mayConvert = false;

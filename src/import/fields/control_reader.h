@@ -38,7 +38,7 @@ class ControlReader final : public ContentControlHandler {
   ContentReader& content_;
   FieldReader& fields_;
   const FieldOptions& options_;
-  std::unordered_set<uint32_t> formControlHolders_;
+  std::unordered_set<uint32_t> fieldHolders_;  // never stored, so that what they hold keeps its runs
   Scope scope_;
 };
 

@@ -7,6 +7,7 @@ namespace nq::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr uint32_t kFormControls = kUsualOptions | QV_OPTION_HOST_FORM_FIELDS;
@@ -75,6 +76,28 @@ TEST(ContentControls, EachComesBackAtItsLevelAroundItsText) {
   };
   for (const auto& [body, path] : cases)
     EXPECT_THAT(Texts(RoundTrip(Body(body)).Body(), path), ElementsAre("a", "b")) << body;
+}
+
+TEST(ContentControls, WhatOneHoldsComesBackWithItsOwnFieldsLinksAndControls) {
+  const std::string citation =
+      "<w:fldSimple w:instr='CITATION Doe01 \\l 1033'>" + TextRun("(Doe)") + "</w:fldSimple>";
+  const std::string title =
+      "<w:tag w:val='Title'/><w:dataBinding w:xpath='/title' w:storeItemID='{1}'/><w:text/>";
+  const std::string cover = Control(
+      "<w:docPartObj><w:docPartGallery w:val='Cover Pages'/></w:docPartObj>",
+      InParagraph(Control(title, TextRun("My title"))) + InParagraph(Tagged("Author", TextRun("Me"))));
+  const std::string body =
+      Control("<w:citation/>", InParagraph(citation)) +
+      Control("", InParagraph("<w:hyperlink r:id='l'>" + TextRun("web") + "</w:hyperlink>")) + cover +
+      "<w:p/>";
+  const Exported result = RoundTrip(Body(body).ExternalLink("l", "hyperlink", "http://a.example/"));
+  const xml::Node document = result.Body();
+  EXPECT_THAT(Texts(document, "instrText"),
+              ElementsAre(HasSubstr("CITATION Doe01"), HasSubstr("HYPERLINK \"http://a.example/\"")));
+  EXPECT_THAT(Values(document, "sdt/sdtPr/tag"), ElementsAre("Title", "Author"));
+  EXPECT_EQ(Outline(Find(document, "sdt/sdtPr")),
+            "tag[val=Title] dataBinding[xpath=/title storeItemID={1}] text");
+  EXPECT_THAT(Texts(document, "p/sdt/sdtContent/r/t"), ElementsAre("My title", "Me"));
 }
 
 TEST(ContentControls, OneWithoutPropertiesDoesNotStopTheNext) {

@@ -39,12 +39,52 @@ TEST(ContentControls, AreStoredUnderTheirLevelWithoutTheirContent) {
   }
 }
 
-TEST(ContentControls, OnlyTheOutermostIsStoredAndNoneInATableOfContents) {
+TEST(ContentControls, OneThatHoldsAFieldALinkOrAControlLeavesThemTheirRuns) {
+  struct Case {
+    std::string body;
+    const char* marked;
+    std::u16string keyword;  // empty for a link
+  };
+  const Case cases[] = {
+      {Control("<w:citation/>", InParagraph(Field("CITATION Doe01 \\l 1033", "(Doe)"))), "{(Doe)}\n",
+       u"CITATION"},
+      {Control("<w:bibliography/>",
+               InParagraph("<w:fldSimple w:instr='BIBLIOGRAPHY'>" + TextRun("Doe") + "</w:fldSimple>")),
+       "{Doe}\n", u"BIBLIOGRAPHY"},
+      {Control("", InParagraph(TextRun("a") + "<w:hyperlink r:id='l'>" + TextRun("w") + "</w:hyperlink>")),
+       "a{w}\n", u""},
+      {Control("<w:group/>", TextParagraph("a") + Control("", TextParagraph("b"))), "a\n{b\n}", u"SDTBLOCK"},
+      {Control("", Control("", InParagraph(Field("AUTHOR", "b")))), "{b}\n", u"AUTHOR"},
+  };
+  for (const auto& [body, marked, keyword] : cases) {
+    const ImportedBlock story =
+        Import(Body(body + "<w:p/>").ExternalLink("l", "hyperlink", "http://a.example/")).MainStory();
+    EXPECT_EQ(MarkedText(story), marked) << body;
+    ASSERT_EQ(story.records.size(), 1u) << body;
+    EXPECT_EQ(story.records[0].group,
+              keyword.empty() ? HostFieldKind::kExternalLink : HostFieldKind::kStored);
+    if (!keyword.empty()) {
+      EXPECT_EQ(TokensOf(story.records[0]).at(0), keyword);
+    }
+  }
+}
+
+TEST(ContentControls, OnlyWhatTakesRunsOfItsOwnKeepsTheControlFromBeingStored) {
   const std::string inner = InParagraph(TextRun("a") + Control("", TextRun("b")));
   const std::string gallery = "<w:docPartObj><w:docPartGallery w:val='Table of Contents'/></w:docPartObj>";
-  EXPECT_EQ(MarkedBody(Control("", inner), kUsualOptions), "{ab\n}");
+  EXPECT_EQ(MarkedBody(Control("", inner), kUsualOptions), "a{b}\n");
   EXPECT_EQ(MarkedBody(Control("", inner), 0), "ab\n");
   EXPECT_EQ(MarkedBody(Control(gallery, inner), kUsualOptions), "ab\n");
+  // The host works out neither of these: their results are plain text.
+  EXPECT_EQ(MarkedBody(Control("", InParagraph(Field("PAGEREF _Toc1", "3") + Field("SYMBOL 61623", ""))),
+                       kUsualOptions),
+            "{3 \n}");
+  // In an instruction a field is text.
+  EXPECT_EQ(
+      MarkedBody(Control("", InParagraph(FieldChar("begin") + Field("PAGE", "") + Instruction("PAGEREF x") +
+                                         FieldChar("separate") + TextRun("3") + FieldChar("end"))),
+                 kUsualOptions),
+      "{3\n}");
 }
 
 TEST(ContentControls, AFormControlOpensTheControlsAroundIt) {
@@ -65,7 +105,7 @@ TEST(ContentControls, AnEquationTakesThePlaceOfAFormControlWithoutBecomingOne) {
       Control("<w:equation/>", InParagraph(Control("", TextRun("a")) + TextRun("b")));
   EXPECT_EQ(MarkedBody(Control("<w:group/>", equation), kFormControlOptions), "ab\n");
   EXPECT_EQ(MarkedBody(Control("<w:group/>", equation + TextParagraph("c")), kFormControlOptions), "ab\nc\n");
-  EXPECT_EQ(MarkedBody(equation, kUsualOptions), "{ab\n}");
+  EXPECT_EQ(MarkedBody(equation, kUsualOptions), "{a}b\n");
 }
 
 TEST(ContentControls, AFormControlHasAResultButNotItsLastParagraphMark) {
