@@ -45,6 +45,8 @@ ControlReader::Mode ControlReader::ResolveContentControlMode(const Element& cont
   return mode;
 }
 
+// Up to the content: the way back writes the content from the host's text and reads only the properties, so
+// the content's XML would make every host document larger and be parsed again for nothing.
 uint32_t ControlReader::StoreSdtAsField(const Element& control, ContentLevel level) {
   const uint32_t field = fields_.Current().BeginFieldWithRecord(
       HostFieldKind::kStored,

@@ -125,7 +125,8 @@ void FormControls::EndControl(EmptyResult empty) {
   }
 }
 
-// The paragraph marks at the end of the result belong to the text around the control.
+// The paragraph marks at the end of the result belong to the text around the control, in a cell as anywhere
+// else: the paragraph that they end keeps them.
 CharRange FormControls::TakeResult(uint32_t id) {
   RunList& runs = writer_.Builder().Runs();
   const CharRange whole = runs.GetAttributeRange(id).value_or(CharRange());

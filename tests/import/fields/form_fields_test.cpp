@@ -57,6 +57,14 @@ TEST(FormFields, EachBecomesAControlWithOneResult) {
   }
 }
 
+TEST(FormFields, AResultThatEndsWithAParagraphInACellLeavesTheMarkToThatParagraph) {
+  const std::string cell = "<w:tc>" + InParagraph(FieldStart("FORMTEXT", "<w:textInput/>") + TextRun("a")) +
+                           InParagraph(FieldChar("end") + TextRun("b")) + TextParagraph("c") + "</w:tc>";
+  const Imported imported =
+      Import(Body("<w:tbl><w:tr>" + cell + "<w:tc><w:p/></w:tc></w:tr></w:tbl><w:p/>"), kFormControlOptions);
+  EXPECT_EQ(MarkedText(imported.MainStory()), "{a}\nb\nc\n\n");
+}
+
 TEST(FormFields, AnEmptyTextInputKeepsItsWidthAndLock) {
   const HostRunField field =
       ImportFormField("FORMTEXT", "<w:enabled w:val='0'/>", "\u2002\u2002\u2002\u2002\u2002")
