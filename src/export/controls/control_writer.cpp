@@ -1,5 +1,10 @@
 #include "export/controls/control_writer.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "export/controls/control_range.h"
 #include "export/controls/form_control.h"
 #include "export/controls/property_filter.h"
@@ -7,14 +12,15 @@
 namespace nq::exp {
 namespace {
 
-/// Nothing when the field holds no usable w:sdt.
-std::optional<CDoxDomTree> LoadStoredControl(const FieldSpan& span) {
-  const std::u16string_view stored =
-      span.Arguments().empty() ? std::u16string_view() : span.Arguments().front();
-  std::optional<CDoxDomTree> tree =
-      CDoxDomTree::ParseStored(stored.substr(std::min(stored.find(u'<'), stored.size())));
-  if (tree && !HasControlProperties(tree->Root())) tree.reset();
-  return tree;
+/// The usable w:sdt elements that the field holds, from the outside in: each one's content is the next.
+std::vector<CDoxDomTree> LoadStoredControls(const FieldSpan& span) {
+  std::vector<CDoxDomTree> controls;
+  for (const std::u16string_view stored : span.Arguments()) {
+    std::optional<CDoxDomTree> tree =
+        CDoxDomTree::ParseStored(stored.substr(std::min(stored.find(u'<'), stored.size())));
+    if (tree && HasControlProperties(tree->Root())) controls.push_back(std::move(*tree));
+  }
+  return controls;
 }
 
 }  // namespace
@@ -37,16 +43,18 @@ std::vector<ContentControl> ControlWriter::FindContentControls(StoryBlock& block
 xml::Node ControlWriter::OpenContentControl(const ContentControl& control, const StoryBlock& block,
                                             DocumentIds& ids, xml::Node parent) {
   const FieldSpan& span = *control.span;
-  const std::optional<CDoxDomTree> stored = span.isConverted ? std::nullopt : LoadStoredControl(span);
-  if (!span.isConverted && !stored) return {};
-
-  const xml::Node sdt = parent.AddWord(El::sdt);
-  if (stored) {
-    CopyControlProperties(stored->Root(), sdt);
-  } else {
+  if (span.isConverted) {
+    const xml::Node sdt = parent.AddWord(El::sdt);
     WriteFormControlProperties(block, span, ids.Next(), sdt);
+    return sdt.AddWord(El::sdtContent);
   }
-  return sdt.AddWord(El::sdtContent);
+  xml::Node content;
+  for (const CDoxDomTree& stored : LoadStoredControls(span)) {
+    const xml::Node sdt = (content ? content : parent).AddWord(El::sdt);
+    CopyControlProperties(stored.Root(), sdt);
+    content = sdt.AddWord(El::sdtContent);
+  }
+  return content;
 }
 
 }  // namespace nq::exp

@@ -17,6 +17,15 @@ struct Scope {
   bool mayConvert = true;
 };
 
+/// What becomes of a control in the reading of the story.
+struct ControlVerdict {
+  bool holds = false;
+  bool converts = false;
+  bool stores = false;
+
+  bool TakesRuns() const { return holds || converts || stores; }
+};
+
 /// Walks a story in the order of its text, following the complex fields that have begun and not yet ended.
 class FieldHolderScan {
  public:
@@ -34,7 +43,7 @@ class FieldHolderScan {
     bool isEvaluated = false;  // a field inside an instruction is part of that text, and no field itself
   };
 
-  bool ScanControl(const Element& control, ContentLevel level, Scope scope);
+  ControlVerdict ScanControl(const Element& control, ContentLevel level, Scope scope);
   bool ScanRun(const Element& run);
   bool ScanFieldChar(const Element& fieldChar);
   bool EvaluateInnermost();
@@ -56,7 +65,7 @@ bool FieldHolderScan::ScanChildren(const Element& parent, ContentLevel level, Sc
       case El::tr: found |= ScanChildren(child, ContentLevel::kCell, scope); break;
       case El::tc: found |= ScanChildren(child, ContentLevel::kBlock, scope); break;
       case El::p: found |= ScanChildren(child, ContentLevel::kRun, scope); break;
-      case El::sdt: found |= ScanControl(child, level, scope); break;
+      case El::sdt: found |= ScanControl(child, level, scope).TakesRuns(); break;
       case El::fldSimple:
         found |= MakesHostField(child.FindWordAttribute(At::instr).value_or(u""));
         found |= ScanChildren(child, level, scope);
@@ -72,16 +81,23 @@ bool FieldHolderScan::ScanChildren(const Element& parent, ContentLevel level, Sc
   return found;
 }
 
-bool FieldHolderScan::ScanControl(const Element& control, ContentLevel level, Scope scope) {
+ControlVerdict FieldHolderScan::ScanControl(const Element& control, ContentLevel level, Scope scope) {
   const ControlProperties properties = ReadControlProperties(control);
   // The same narrowing as the reading of the story does.
   if (properties.isTableOfContents) scope.mayStore = scope.mayConvert = false;
   if (!options_.Keeps(ControlFieldType(level))) scope.mayStore = false;
-  const bool holds = ScanChildren(control, level, scope);
-  if (holds) holders.insert(control.Ordinal());
-  const bool converts =
-      scope.mayConvert && options_.WantsFormControls() && properties.CanBeFormControl(level);
-  return holds || converts || scope.mayStore;
+  ControlVerdict verdict{
+      .converts = scope.mayConvert && options_.WantsFormControls() && properties.CanBeFormControl(level),
+      .stores = scope.mayStore};
+  if (const std::optional<Element> inner = SoleInnerControl(control)) {
+    // Stored, the two are one field over the same runs.
+    const ControlVerdict joined = ScanControl(*inner, level, scope);
+    verdict.holds = joined.holds || joined.converts;
+  } else {
+    verdict.holds = ScanChildren(control, level, scope);
+  }
+  if (verdict.holds) holders.insert(control.Ordinal());
+  return verdict;
 }
 
 // A text box in a run is a story of its own, read and looked ahead in by itself.
@@ -136,6 +152,16 @@ bool FieldHolderScan::MakesHostField(std::u16string_view instruction) const {
 }
 
 }  // namespace
+
+std::optional<Element> SoleInnerControl(const Element& control) {
+  const std::optional<Element> content = control.WordChild(El::sdtContent);
+  if (!content) return std::nullopt;
+  ElementChildren children = content->Children();
+  if (children.empty()) return std::nullopt;
+  const Element inner = *children;
+  if (inner.WordName() != El::sdt || !(++children).empty()) return std::nullopt;
+  return inner;
+}
 
 std::unordered_set<uint32_t> FindFieldHolders(const Element& story, const FieldOptions& options) {
   FieldHolderScan scan(options);

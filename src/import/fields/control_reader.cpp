@@ -1,5 +1,10 @@
 #include "import/fields/control_reader.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "import/fields/control_plan.h"
 #include "import/fields/stored_field.h"
 
@@ -45,12 +50,18 @@ ControlReader::Mode ControlReader::ResolveContentControlMode(const Element& cont
   return mode;
 }
 
-// Up to the content: the way back writes the content from the host's text and reads only the properties, so
-// the content's XML would make every host document larger and be parsed again for nothing.
+// Each control up to its content: the way back writes the content from the host's text and reads only the
+// properties, so the content's XML would make every host document larger and be parsed again for nothing. The
+// controls that are all of the content follow, from the outside in, as far as they are stored.
 uint32_t ControlReader::StoreSdtAsField(const Element& control, ContentLevel level) {
+  std::vector<std::u16string> chain{control.CaptureXml(El::sdtContent)};
+  for (std::optional<Element> inner = SoleInnerControl(control);
+       inner && !fieldHolders_.contains(inner->Ordinal()) && !ReadControlProperties(*inner).isTableOfContents;
+       inner = SoleInnerControl(*inner)) {
+    chain.push_back(inner->CaptureXml(El::sdtContent));
+  }
   const uint32_t field = fields_.Current().BeginFieldWithRecord(
-      HostFieldKind::kStored,
-      BuildStoredField(ControlFieldType(level), {control.CaptureXml(El::sdtContent)}));
+      HostFieldKind::kStored, BuildStoredField(ControlFieldType(level), std::move(chain)));
   fields_.Current().AllowEarlyEnd();
   return field;
 }

@@ -100,6 +100,23 @@ TEST(ContentControls, WhatOneHoldsComesBackWithItsOwnFieldsLinksAndControls) {
   EXPECT_THAT(Texts(document, "p/sdt/sdtContent/r/t"), ElementsAre("My title", "Me"));
 }
 
+TEST(ContentControls, OneThatIsAllTheContentOfAnotherComesBackInsideIt) {
+  const std::string a = TextParagraph("a");
+  const std::pair<std::string, std::string> cases[] = {
+      {InParagraph(Tagged("outer", Tagged("inner", TextRun("a")))), "p/sdt/sdtContent/sdt/sdtContent/r/t"},
+      {Tagged("outer", Tagged("inner", a)), "sdt/sdtContent/sdt/sdtContent/p/r/t"},
+      {Table(Tagged("outer", Tagged("inner", Row(Cell(a) + Cell(a))))),
+       "tbl/sdt/sdtContent/sdt/sdtContent/tr/tc/p/r/t"},
+      {Table(Row(Tagged("outer", Tagged("inner", Cell(a))) + Cell(a))),
+       "tr/sdt/sdtContent/sdt/sdtContent/tc/p/r/t"},
+  };
+  for (const auto& [body, path] : cases) {
+    const Exported result = RoundTrip(RoundTrip(Body(body + "<w:p/>")));
+    EXPECT_THAT(Values(result.Body(), "sdt/sdtPr/tag"), ElementsAre("outer", "inner")) << body;
+    EXPECT_THAT(Texts(result.Body(), path), testing::Contains("a")) << body;
+  }
+}
+
 TEST(ContentControls, OneWithoutPropertiesDoesNotStopTheNext) {
   const std::string next =
       Control("<w:alias w:val='A'/><w:tag w:val='next'/><w:id w:val='7'/><w:text w:multiLine='1'/>",

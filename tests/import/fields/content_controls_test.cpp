@@ -87,6 +87,17 @@ TEST(ContentControls, OnlyWhatTakesRunsOfItsOwnKeepsTheControlFromBeingStored) {
       "{3\n}");
 }
 
+TEST(ContentControls, OneThatIsAllTheContentOfAnotherIsStoredWithIt) {
+  const std::string inner = Control("<w:tag w:val='inner'/>", TextParagraph("a"));
+  const ImportedBlock story = Import(Body(Control("<w:tag w:val='outer'/>", inner) + "<w:p/>")).MainStory();
+  EXPECT_EQ(MarkedText(story), "{a\n}");
+  ASSERT_EQ(story.records.size(), 1u);
+  const Tokens tokens = TokensOf(story.records[0]);
+  ASSERT_EQ(tokens.size(), 3u);
+  EXPECT_THAT(ToUtf8(tokens[1]), testing::HasSubstr("outer"));
+  EXPECT_THAT(ToUtf8(tokens[2]), testing::AllOf(testing::HasSubstr("inner"), testing::EndsWith("</w:sdt>")));
+}
+
 TEST(ContentControls, AFormControlOpensTheControlsAroundIt) {
   const std::string inner =
       Control("<w:citation/>", TextRun("a")) + TextRun("b") +
