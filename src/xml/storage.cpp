@@ -13,7 +13,7 @@ std::u16string_view TextArena::Add(const Value& value) {
     constexpr size_t kFirstChunk = 2048;
     constexpr size_t kMostDoublings = 4;
     const size_t size = std::max(needed, kFirstChunk << std::min(chunks_.size(), kMostDoublings));
-    free_ = chunks_.emplace_back(std::make_unique_for_overwrite<char16_t[]>(size), size).text.get();
+    free_ = chunks_.emplace_back(Chunk{std::make_unique_for_overwrite<char16_t[]>(size), size}).text.get();
     byStart_.emplace(free_, chunks_.size() - 1);
     room_ = size;
   }
