@@ -1,9 +1,5 @@
 #include "export/engine/field_writer.h"
 
-#include <algorithm>
-#include <array>
-#include <vector>
-
 #include "core/text.h"
 #include "export/engine/form_field_data.h"
 #include "export/model/field_instructions.h"
@@ -11,10 +7,6 @@
 
 namespace nq::exp {
 namespace {
-
-constexpr std::array<char16_t, 3> kInnerFieldMarkList = {kInnerFieldBegin, kInnerFieldSeparator,
-                                                         kInnerFieldEnd};
-constexpr std::u16string_view kInnerFieldMarks(kInnerFieldMarkList.data(), kInnerFieldMarkList.size());
 
 bool HasResult(FieldType type) {
   return type != FieldType::kXe && type != FieldType::kTc && type != FieldType::kPrivate;
@@ -92,28 +84,18 @@ xml::Node FieldWriter::WriteBeginAndInstruction(std::u16string_view instruction)
 }
 
 void FieldWriter::WriteInstructionText(std::u16string_view text, const Revision& revision) {
-  // For each inner field that is open, whether its result has begun. The host may have spoilt the marks.
-  std::vector<bool> inResult;
-  while (!text.empty()) {
-    const size_t mark = std::min(text.find_first_of(kInnerFieldMarks), text.size());
-    if (mark > 0) {
-      WritePreservedText(runs_.BeginRun(runs_.RunContainer(), revision), Ns::w,
-                         revision.deletion ? El::delInstrText : El::instrText, text.substr(0, mark));
-    }
-    if (mark == text.size()) break;
-    if (text[mark] == kInnerFieldBegin) {
-      WriteFieldChar(FieldCharType::begin, revision);
-      inResult.push_back(false);
-    } else if (text[mark] == kInnerFieldSeparator && !inResult.empty() && !inResult.back()) {
-      WriteFieldChar(FieldCharType::separate, revision);
-      inResult.back() = true;
-    } else if (text[mark] == kInnerFieldEnd && !inResult.empty()) {
-      WriteFieldChar(FieldCharType::end, revision);
-      inResult.pop_back();
-    }
-    text.remove_prefix(mark + 1);
-  }
-  for (; !inResult.empty(); inResult.pop_back()) WriteFieldChar(FieldCharType::end, revision);
+  // A field inside the instruction is written as Word writes it: its characters among the instruction's text.
+  WalkInnerFields(
+      text,
+      [&](std::u16string_view piece, bool) {
+        WritePreservedText(runs_.BeginRun(runs_.RunContainer(), revision), Ns::w,
+                           revision.deletion ? El::delInstrText : El::instrText, piece);
+      },
+      [&](InnerFieldMark mark) {
+        constexpr FieldCharType kTypes[] = {FieldCharType::begin, FieldCharType::separate,
+                                            FieldCharType::end};
+        WriteFieldChar(kTypes[static_cast<size_t>(mark)], revision);
+      });
 }
 
 xml::Node FieldWriter::WriteFieldChar(FieldCharType type, const Revision& revision) {

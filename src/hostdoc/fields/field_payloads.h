@@ -1,6 +1,7 @@
 // What the data record of each kind of host field holds, with its writer and its reader side by side.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -24,6 +25,39 @@ std::optional<std::u16string> ReadFieldText(ByteView payload);
 inline constexpr char16_t kInnerFieldBegin = 0x13;
 inline constexpr char16_t kInnerFieldSeparator = 0x14;
 inline constexpr char16_t kInnerFieldEnd = 0x15;
+
+enum class InnerFieldMark : uint8_t { kBegin, kSeparator, kEnd };
+
+/// Walks an instruction that may hold fields inside it, in order: `text(piece, inInstruction)` for each
+/// stretch of text, with whether it stands in the instruction of an inner field, and `mark(kind)` for each
+/// mark. The host may have spoilt the marks, so they come balanced: a separator or an end that belongs to no
+/// open field is passed over, and the fields still open at the end are ended there.
+template <class Text, class Mark>
+void WalkInnerFields(std::u16string_view instruction, Text text, Mark mark) {
+  constexpr char16_t kMarks[] = {kInnerFieldBegin, kInnerFieldSeparator, kInnerFieldEnd};
+  std::vector<bool> inResult;  // of each field that is open, whether its result has begun
+  size_t inInstruction = 0;    // how many have not
+  while (!instruction.empty()) {
+    const size_t at = std::min(instruction.find_first_of(std::u16string_view(kMarks, 3)), instruction.size());
+    if (at > 0) text(instruction.substr(0, at), inInstruction > 0);
+    if (at == instruction.size()) break;
+    if (instruction[at] == kInnerFieldBegin) {
+      inResult.push_back(false);
+      ++inInstruction;
+      mark(InnerFieldMark::kBegin);
+    } else if (instruction[at] == kInnerFieldSeparator && !inResult.empty() && !inResult.back()) {
+      inResult.back() = true;
+      --inInstruction;
+      mark(InnerFieldMark::kSeparator);
+    } else if (instruction[at] == kInnerFieldEnd && !inResult.empty()) {
+      if (!inResult.back()) --inInstruction;
+      inResult.pop_back();
+      mark(InnerFieldMark::kEnd);
+    }
+    instruction.remove_prefix(at + 1);
+  }
+  for (; !inResult.empty(); inResult.pop_back()) mark(InnerFieldMark::kEnd);
+}
 
 /// A stored field: its keyword, then each argument, switch or form-field item, or a content control's XML.
 /// An empty token would end the list, so none is written.

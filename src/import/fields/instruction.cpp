@@ -1,7 +1,5 @@
 #include "import/fields/instruction.h"
 
-#include <vector>
-
 #include "core/text.h"
 #include "hostdoc/fields/field_payloads.h"
 
@@ -121,23 +119,12 @@ FieldInstruction ParseFieldInstruction(std::u16string_view text) {
 
 std::u16string ShowInnerFields(std::u16string_view text) {
   std::u16string shown;
-  // For each field around the character, whether its result has begun; and how many have not.
-  std::vector<bool> inResult;
-  size_t inInstruction = 0;
-  for (const char16_t c : text) {
-    if (c == kInnerFieldBegin) {
-      inResult.push_back(false);
-      ++inInstruction;
-    } else if (c == kInnerFieldSeparator && !inResult.empty() && !inResult.back()) {
-      inResult.back() = true;
-      --inInstruction;
-    } else if (c == kInnerFieldEnd && !inResult.empty()) {
-      if (!inResult.back()) --inInstruction;
-      inResult.pop_back();
-    } else if (inInstruction == 0) {
-      shown += c;
-    }
-  }
+  WalkInnerFields(
+      text,
+      [&shown](std::u16string_view piece, bool inInstruction) {
+        if (!inInstruction) shown += piece;
+      },
+      [](InnerFieldMark) {});
   return shown;
 }
 
