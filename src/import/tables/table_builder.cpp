@@ -151,9 +151,9 @@ CellProperties TableBuilder::EffectiveProperties(const CellProperties& own,
   return effective;
 }
 
-// The indent of an outermost table is that of the text in its very first cell.
+// In the older layout, the indent of an outermost table is that of the text in its very first cell.
 void TableBuilder::IndentRow(const CellProperties& firstCell, int16_t leftBorder) {
-  if (setup_.isNested) return;
+  if (setup_.isNested || setup_.indentPlacesBorder) return;
   if (!firstCellMargin_) {
     firstCellMargin_ =
         std::max(firstCell.margins.left.value_or(0), setup_.marginCoversBorder ? leftBorder / 2 : 0);

@@ -47,6 +47,30 @@ TEST(TableLayout, CellsTakeTheirPlacesFromGridWidthsAndAlignment) {
   }
 }
 
+std::string CompatibilityMode(const std::string& mode) {
+  return "<w:compat><w:compatSetting w:name='compatibilityMode' "
+         "w:uri='http://schemas.microsoft.com/office/word' "
+         "w:val='" +
+         mode + "'/></w:compat>";
+}
+
+TEST(TableLayout, TheIndentPlacesTheFirstCellsTextBeforeTheLayoutOf2013AndTheEdgeFromIt) {
+  const struct {
+    std::string settings;
+    Edges edges;
+  } cases[] = {
+      {"", {400, 500, 600}},
+      {CompatibilityMode("14"), {400, 500, 600}},
+      {CompatibilityMode("15"), {508, 608, 708}},
+      {CompatibilityMode("16"), {508, 608, 708}},
+  };
+  for (const auto& c : cases) {
+    const std::string table = Table({100, 100}, Row(kTwoCells), Width("tblInd", "508"));
+    EXPECT_EQ(EdgesOf(Import(Body(table + kPage).Settings(c.settings)).MainStory().tables.at(0)), c.edges)
+        << c.settings;
+  }
+}
+
 TEST(TableLayout, AStyleWidthInPerCentIsThatShare) {
   const auto document = Body(Table({9000}, Row(Cell("a")), "<w:tblStyle w:val='T'/>") + kPage)
                             .Styles("<w:style w:type='table' w:styleId='T'><w:tblPr>" +
