@@ -71,6 +71,7 @@ class TableBuilder {
   OpenRow row_;
   BandCounter rowBand_{TableCondition::kBand1Horz, TableCondition::kBand2Horz};
   std::optional<int32_t> firstCellMargin_;
+  bool isInHeaderRows_ = false;  // every row up to the present one repeats as a header
 };
 
 }  // namespace nq
