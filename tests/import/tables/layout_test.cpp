@@ -24,7 +24,9 @@ TEST(TableLayout, CellsTakeTheirPlacesFromGridWidthsAndAlignment) {
   } cases[] = {
       {"table width", Table({3000, 3000}, Row(kTwoCells), Width("tblW", "5000")), {0, 2500, 5000}},
       {"percentage", Table({3000, 3000}, Row(kTwoCells), Width("tblW", "2500", "pct")), {0, 2250, 4500}},
-      {"wider percentage", Table({1000, 3000}, Row(kTwoCells), Width("tblW", "5000", "pct")), {0, 2250, 9000}},
+      {"wider percentage",
+       Table({1000, 3000}, Row(kTwoCells), Width("tblW", "5000", "pct")),
+       {0, 2250, 9000}},
       {"wider table width", Table({1000, 3000}, Row(kTwoCells), Width("tblW", "6000")), {0, 1500, 6000}},
       {"cell width", Table({100, 100}, Row(Cell("a", Width("tcW", "700")) + Cell("b"))), {0, 700, 800}},
       {"short grid",
