@@ -53,6 +53,24 @@ TEST(CallerMemory, IsTestedAlsoWhereTheMemoryMapIsHidden) {
   if (WEXITSTATUS(status) == kNoNamespace) GTEST_SKIP() << "this system lets no test hide /proc from itself";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the checks above failed without the memory map";
 }
+
+// As GlobalLock and GlobalSize refuse a handle that GlobalAlloc did not make.
+TEST(Blocks, OnlyAHandleOfABlockNamesOne) {
+  const BlockHandle block = AllocateBlock(5);
+  EXPECT_EQ(BlockSize(block), 5u);
+  EXPECT_NE(LockBlock(block), nullptr);
+  FreeBlock(block);
+
+  const test::Pages pages;
+  alignas(std::max_align_t) uint64_t likeABlock[4] = {5, 0, 0, 0};
+  for (void* handle :
+       {static_cast<void*>(likeABlock), static_cast<void*>(pages.Writable() + 8),
+        static_cast<void*>(const_cast<char*>(pages.Untouchable()) - 8), reinterpret_cast<void*>(0x10)}) {
+    EXPECT_EQ(BlockSize(handle), 0u);
+    EXPECT_EQ(LockBlock(handle), nullptr);
+    FreeBlock(handle);
+  }
+}
 #endif
 
 }  // namespace
