@@ -58,6 +58,15 @@ TEST(Export, ThePackageReplacesTheRestOfAFileUnlessItFails) {
   EXPECT_EQ(untouched, &file);
 }
 
+TEST(Export, AFileThatIsWrittenOnlyAtItsEndIsLeftAsItWas) {
+  const std::string before = "head" + std::string(1'000, 'x');
+  TempFile file(AsBytes(before), 4);
+  EXPECT_EQ(QV_Export(CGlobalBlock(HostDocument(u"text").Save()).Handle(), file.AppendingHandle(), nullptr,
+                      nullptr, nullptr),
+            QV_UNWRITABLE);
+  EXPECT_EQ(AsChars(file.Content()), before);
+}
+
 TEST(Export, RelationshipIdsGoOnFromOneExportToTheNext) {
   const auto mainPartNumber = [] {
     const Exported exported = Export(HostDocument(u""));
