@@ -20,7 +20,7 @@ TEST(CallFrame, EveryFailureBecomesAResultCode) {
   EXPECT_EQ(test::ResultOfDriver([] { ThrowError(ErrorCode::kUnreadable); }), QV_UNREADABLE);
   EXPECT_EQ(test::ResultOfDriver([] { ThrowError(ErrorCode::kFault); }), QV_FAILURE);
   EXPECT_EQ(test::ResultOfDriver([] { throw std::bad_alloc(); }), QV_OUT_OF_MEMORY);
-  EXPECT_EQ(test::ResultOfDriver([] { throw std::length_error(""); }), QV_OUT_OF_MEMORY);
+  EXPECT_EQ(test::ResultOfDriver([] { throw std::length_error(""); }), QV_FAILURE);
   EXPECT_EQ(test::ResultOfDriver([] { throw 1; }), QV_FAILURE);
 }
 
