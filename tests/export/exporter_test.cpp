@@ -61,9 +61,11 @@ TEST(Export, ThePackageReplacesTheRestOfAFileUnlessItFails) {
 TEST(Export, AFileThatIsWrittenOnlyAtItsEndIsLeftAsItWas) {
   const std::string before = "head" + std::string(1'000, 'x');
   TempFile file(AsBytes(before), 4);
-  EXPECT_EQ(QV_Export(CGlobalBlock(HostDocument(u"text").Save()).Handle(), file.AppendingHandle(), nullptr,
-                      nullptr, nullptr),
-            QV_UNWRITABLE);
+  const QV_File appending = file.AppendingHandle();
+  ASSERT_NE(appending, QV_NO_FILE);
+  EXPECT_EQ(
+      QV_Export(CGlobalBlock(HostDocument(u"text").Save()).Handle(), appending, nullptr, nullptr, nullptr),
+      QV_UNWRITABLE);
   EXPECT_EQ(AsChars(file.Content()), before);
 }
 
