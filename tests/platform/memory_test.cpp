@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #ifndef _WIN32
 #include <sched.h>
 #include <sys/mount.h>
@@ -63,9 +65,11 @@ TEST(Blocks, OnlyAHandleOfABlockNamesOne) {
 
   const test::Pages pages;
   alignas(std::max_align_t) uint64_t likeABlock[4] = {5, 0, 0, 0};
+  char* const writable = pages.Writable();
+  char* const untouchable = const_cast<char*>(pages.Untouchable());
+  const auto unmapped = reinterpret_cast<void*>(0x10);
   for (void* handle :
-       {static_cast<void*>(likeABlock), static_cast<void*>(pages.Writable() + 8),
-        static_cast<void*>(const_cast<char*>(pages.Untouchable()) - 8), reinterpret_cast<void*>(0x10)}) {
+       std::initializer_list<void*>{likeABlock, writable + 16, writable + 8, untouchable, unmapped}) {
     EXPECT_EQ(BlockSize(handle), 0u);
     EXPECT_EQ(LockBlock(handle), nullptr);
     FreeBlock(handle);

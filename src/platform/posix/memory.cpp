@@ -20,6 +20,8 @@ struct alignas(std::max_align_t) BlockHeader {
   uintptr_t seal;  // tells a block from any other memory that a host might pass as one
 };
 
+constexpr size_t kBlockAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+
 uintptr_t SealOf(const BlockHeader* header) {
   constexpr uintptr_t kKey = 0x9E3779B97F4A7C15;
   return reinterpret_cast<uintptr_t>(header) ^ kKey;
@@ -74,12 +76,12 @@ size_t AccessibleBytes(const void* address, Access access, size_t enough) {
 
 /// The header of a block that AllocateBlock made, or null for any other handle, as GlobalLock refuses one.
 BlockHeader* HeaderOf(BlockHandle block) {
+  // Operator new aligns a block for its header, which then lies within one page.
+  static_assert(sizeof(BlockHeader) == alignof(BlockHeader) && alignof(BlockHeader) <= kBlockAlignment);
   const auto start = reinterpret_cast<uintptr_t>(block);
+  if (start == 0 || start % alignof(BlockHeader) != 0) return nullptr;
   const auto pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto page = [&](uintptr_t address) { return address & ~(pageSize - 1); };
-  const uintptr_t last = start + sizeof(BlockHeader) - 1;
-  if (!block || last < start || !PageAllows(page(start), Access::kRead)) return nullptr;
-  if (page(last) != page(start) && !PageAllows(page(last), Access::kRead)) return nullptr;
+  if (!PageAllows(start & ~(pageSize - 1), Access::kRead)) return nullptr;
   auto* const header = static_cast<BlockHeader*>(block);
   return header->seal == SealOf(header) ? header : nullptr;
 }
