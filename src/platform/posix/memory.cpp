@@ -76,10 +76,10 @@ size_t AccessibleBytes(const void* address, Access access, size_t enough) {
 
 /// The header of a block that AllocateBlock made, or null for any other handle, as GlobalLock refuses one.
 BlockHeader* HeaderOf(BlockHandle block) {
-  // Operator new aligns a block for its header, which then lies within one page.
-  static_assert(sizeof(BlockHeader) == alignof(BlockHeader) && alignof(BlockHeader) <= kBlockAlignment);
+  // Operator new aligns every block so, and its header then lies within one page.
+  static_assert(sizeof(BlockHeader) <= kBlockAlignment);
   const auto start = reinterpret_cast<uintptr_t>(block);
-  if (start == 0 || start % alignof(BlockHeader) != 0) return nullptr;
+  if (start == 0 || start % kBlockAlignment != 0) return nullptr;
   const auto pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
   if (!PageAllows(start & ~(pageSize - 1), Access::kRead)) return nullptr;
   auto* const header = static_cast<BlockHeader*>(block);
