@@ -116,7 +116,7 @@ void VmlWriter::WriteOleObjectRun(const ExportObject& object, const ExportOleObj
 
   const xml::Node embedding = element.AddElement(Ns::o, El::OLEObject);
   embedding.Set(At::Type, "Embed").Set(At::ProgID, ole.progId).Set(At::ShapeID, object.name.text);
-  embedding.Set(At::DrawAspect, "Content").Set(At::ObjectID, object.name.number);
+  embedding.Set(At::DrawAspect, ole.showsIcon ? "Icon" : "Content").Set(At::ObjectID, object.name.number);
   embedding.Set(Ns::r, At::id, FormatRelationshipId(ole.embedding.number));
 }
 
