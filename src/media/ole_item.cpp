@@ -56,20 +56,31 @@ std::vector<size_t> FindPresentationStreams(const CompoundFile& file) {
   return streams;
 }
 
-/// The cached metafile of the object's content, else the first cached bitmap drawn into one.
-std::optional<Bytes> ReadCachedPreview(const CompoundFile& file) {
+/// The cached metafile of the object's content, else the first cached bitmap drawn into one, else the
+/// metafile of its icon.
+void ReadCachedPreview(const CompoundFile& file, OleItemInfo& info) {
   std::optional<Bytes> firstDib;
+  std::optional<Bytes> icon;
   for (const size_t index : FindPresentationStreams(file)) {
     const Bytes stream = file.ReadStream(index).value_or(Bytes());
     const std::optional<OlePresentation> picture = OlePresentation::Read(stream);
     if (!picture) continue;
     const ByteView data = picture->data;
-    const bool showsContent = picture->aspect == OlePresentation::kContentAspect;
-    if (picture->format == ClipboardFormat::kMetafile && showsContent && IsMetafile(data))
-      return ToBytes(data);
+    if (picture->format == ClipboardFormat::kMetafile && IsMetafile(data)) {
+      if (picture->aspect == OlePresentation::kContentAspect) {
+        info.preview = ToBytes(data);
+        return;
+      }
+      if (picture->aspect == OlePresentation::kIconAspect && !icon) icon = ToBytes(data);
+    }
     if (picture->format == ClipboardFormat::kDib && !firstDib) firstDib = ToBytes(data);
   }
-  return firstDib ? ConvertDibToMetafile(*firstDib) : std::nullopt;
+  if (firstDib) {
+    info.preview = ConvertDibToMetafile(*firstDib);
+  } else {
+    info.showsIcon = icon.has_value();
+    info.preview = std::move(icon);
+  }
 }
 
 }  // namespace
@@ -86,6 +97,8 @@ std::optional<Bytes> MakeOleItem(Bytes embedding, const OlePreview& preview) {
   cache.entry.name = std::u16string(OlePresentation::kStreamPrefix) + u"000";
   cache.entry.isStream = true;
   cache.content = OlePresentation{.format = ClipboardFormat::kMetafile,
+                                  .aspect = preview.showsIcon ? OlePresentation::kIconAspect
+                                                              : OlePresentation::kContentAspect,
                                   .width = TwipsToHimetric(preview.width),
                                   .height = TwipsToHimetric(preview.height),
                                   .data = *metafile}
@@ -98,7 +111,8 @@ std::optional<Bytes> MakeOleItem(Bytes embedding, const OlePreview& preview) {
 std::optional<OleItemInfo> ReadOleItem(ByteView item) {
   const std::optional<CompoundFile> file = CompoundFile::Open(item);
   if (!file) return std::nullopt;
-  OleItemInfo info = {platform::FindProgId(file->RootClassId()), ReadCachedPreview(*file)};
+  OleItemInfo info = {platform::FindProgId(file->RootClassId())};
+  ReadCachedPreview(*file, info);
   if (info.progId.empty())
     info.progId = ReadCompObjProgId(file->ReadStream(kCompObjStream).value_or(Bytes()));
   return info;

@@ -17,6 +17,7 @@ struct OlePreview {
   std::optional<ContentType> type;
   int32_t width = 0;  // twips
   int32_t height = 0;
+  bool showsIcon = false;  // the object is shown as an icon with its name, not as its content
 };
 
 /// The embedding with `preview` as its cached presentation, or unchanged when the preview is no usable WMF,
@@ -26,6 +27,7 @@ std::optional<Bytes> MakeOleItem(Bytes embedding, const OlePreview& preview);
 struct OleItemInfo {
   std::u16string progId;         // empty when unknown
   std::optional<Bytes> preview;  // a metafile without placeable header
+  bool showsIcon = false;        // the preview is an icon: no picture of the content is cached
 };
 
 /// Nothing when `item` is no readable compound file.

@@ -16,6 +16,7 @@ enum class ClipboardFormat : uint32_t { kOther = 0, kMetafile = 3, kDib = 8 };
 struct OlePresentation {
   static constexpr std::u16string_view kStreamPrefix = u"\2OlePres";
   static constexpr uint32_t kContentAspect = 1;  // as opposed to an icon or a thumbnail
+  static constexpr uint32_t kIconAspect = 4;
 
   ClipboardFormat format = ClipboardFormat::kOther;
   uint32_t aspect = kContentAspect;

@@ -34,6 +34,19 @@ TEST(OleItem, ThePreviewReplacesTheCachedPictureAndTheOtherStreamsStay) {
   EXPECT_TRUE(file.ReadStream(u"Contents") == contents);
   EXPECT_EQ(OlePresentation::Read(file.ReadStream(u"\2OlePres000").value())->width, 2540);
   EXPECT_EQ(ReadOleItem(item)->preview, metafile);
+  EXPECT_FALSE(ReadOleItem(item)->showsIcon);
+}
+
+TEST(OleItem, AnIconIsCachedAsOneAndReadBackAsOne) {
+  const Bytes icon = MakePlaceholderMetafile(10, 20);
+  const Bytes item =
+      MakeOleItem(Embedding({{u"Contents", {1}}}), {icon, ContentType::kWmf, 1440, 720, true}).value();
+  const CompoundFile file = CompoundFile::Open(item).value();
+  EXPECT_EQ(OlePresentation::Read(file.ReadStream(u"\2OlePres000").value())->aspect,
+            OlePresentation::kIconAspect);
+  const OleItemInfo info = ReadOleItem(item).value();
+  EXPECT_EQ(info.preview, icon);
+  EXPECT_TRUE(info.showsIcon);
 }
 
 TEST(OleItem, WithoutAUsablePreviewTheEmbeddingIsUnchanged) {

@@ -49,12 +49,18 @@ class RevisionSweep {
     return ends_.empty() ? nextStart : std::min(nextStart, ends_.top().first);
   }
 
-  /// The range that began last decides.
+  /// The range that began last decides. What was inserted into a deletion, such as a deleted table row whose
+  /// text was moved there, is deleted with it.
   Revision Current() const {
     auto index = open_.rbegin();
     if (index == open_.rend()) return {};
     const HostRevisionRecord& inner = *ranges_[*index];
-    if (IsInsertion(inner)) return {MarkOf(inner, block_), std::nullopt};
+    if (IsInsertion(inner)) {
+      const auto isDeletion = [this](size_t outer) { return IsDeletion(*ranges_[outer]); };
+      const auto deletion = std::find_if(std::next(index), open_.rend(), isDeletion);
+      if (deletion == open_.rend()) return {MarkOf(inner, block_), std::nullopt};
+      return {MarkOf(inner, block_), MarkOf(*ranges_[*deletion], block_)};
+    }
     Revision revision{std::nullopt, MarkOf(inner, block_)};
     if (++index != open_.rend() && IsInsertion(*ranges_[*index])) {
       revision.insertion = MarkOf(*ranges_[*index], block_);

@@ -35,6 +35,7 @@ struct ExportOleObject {
   CDoxPackageRelation preview;
   CDoxPackageRelation embedding;
   std::u16string progId;
+  bool showsIcon = false;
 };
 
 /// An OLE object whose record holds no item.

@@ -89,6 +89,7 @@ ExportOleObject ObjectParts::WriteOleObjectParts(const HostObjectHeader& header,
   written.embedding = AddPart(NumberedStem(u"/word/embeddings/OLEObject", oleCount_) + u".bin",
                               ContentType::kOleObject, item, RelationshipType::kOleObject);
   written.progId = std::move(info->progId);
+  written.showsIcon = info->showsIcon;
   return written;
 }
 

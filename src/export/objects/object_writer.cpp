@@ -79,7 +79,7 @@ void ObjectWriter::WriteObject(const ExportObject& object, xml::Node container, 
   } else if (const auto* frame = std::get_if<std::unique_ptr<ExportFrameObject>>(&object.content)) {
     WriteFrame(object, **frame, run, part, site);
   } else {
-    vml_.WriteOleFallbackTextBox(object, run);
+    vml_.WriteOleFallbackTextBox(object, part, run);
   }
 }
 
@@ -89,7 +89,7 @@ void ObjectWriter::WriteFrame(const ExportObject& object, const ExportFrameObjec
   const TextBoxLook look = {data.margins, data.borderWidth,
                             object.IsDocumentFrame() ? pageColor_ : data.background};
   Cursor objects(*this, frame.objects, part);
-  site.WriteChildStory(frame.text, objects, vml_.WriteVmlTextBox(object, look, run));
+  site.WriteChildStory(frame.text, objects, vml_.WriteVmlTextBox(object, look, part, run));
 }
 
 }  // namespace nq::exp

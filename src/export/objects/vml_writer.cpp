@@ -12,10 +12,12 @@ namespace {
 constexpr int kPictureFrameShapeType = 75;
 constexpr int kTextBoxShapeType = 202;
 constexpr std::u16string_view kPictureFrameId = u"_x0000_t75";
+constexpr std::u16string_view kTextBoxId = u"_x0000_t202";
 constexpr std::u16string_view kCoordinateSize = u"21600,21600";
+constexpr uint16_t kDefaultStrokeTwips = 15;
 
 /// The picture frame, exactly as Word defines it.
-void WriteVmlShapeType(xml::Node parent) {
+void WritePictureFrameType(xml::Node parent) {
   const xml::Node type = parent.AddElement(Ns::v, El::shapetype);
   type.Set(At::id, kPictureFrameId).Set(At::coordsize, kCoordinateSize);
   type.Set(Ns::o, At::spt, kPictureFrameShapeType).Set(Ns::o, At::preferrelative, "t");
@@ -34,6 +36,16 @@ void WriteVmlShapeType(xml::Node parent) {
       .Set(At::gradientshapeok, "t")
       .Set(Ns::o, At::connecttype, "rect");
   type.AddElement(Ns::o, El::lock).Set(Ns::v, At::ext, "edit").Set(At::aspectratio, "t");
+}
+
+/// The text box, exactly as Word defines it. Readers take a shape for a text box by its type, not by a
+/// type number on the shape itself.
+void WriteTextBoxType(xml::Node parent) {
+  const xml::Node type = parent.AddElement(Ns::v, El::shapetype);
+  type.Set(At::id, kTextBoxId).Set(At::coordsize, kCoordinateSize).Set(Ns::o, At::spt, kTextBoxShapeType);
+  type.Set(At::path, "m,l,21600r21600,l21600,xe");
+  type.AddElement(El::stroke).Set(At::joinstyle, "miter");
+  type.AddElement(El::path).Set(At::gradientshapeok, "t").Set(Ns::o, At::connecttype, "rect");
 }
 
 void WriteVmlOpacity(uint16_t transparency, xml::Node shape) {
@@ -63,7 +75,8 @@ std::string FormatVmlInsets(const Sides<int16_t>& twips) {
 
 }  // namespace
 
-xml::Node VmlWriter::WriteVmlTextBox(const ExportObject& object, const TextBoxLook& look, xml::Node run) {
+xml::Node VmlWriter::WriteVmlTextBox(const ExportObject& object, const TextBoxLook& look,
+                                     const CDoxPackagePart& part, xml::Node run) {
   // The host's box includes the border; VML's runs along the middle of it. Of an odd width, the half twip
   // goes to the right and bottom, as on import, so that the box keeps its place over round trips.
   const int32_t halfBorder = look.borderWidth / 2;
@@ -74,15 +87,14 @@ xml::Node VmlWriter::WriteVmlTextBox(const ExportObject& object, const TextBoxLo
                                   .zIndex = NextZIndex(object, true),
                                   .isTextBox = true};
 
-  const xml::Node shape = run.AddWord(El::pict).AddElement(Ns::v, El::shape);
-  shape.Set(At::id, object.name.text)
-      .Set(At::coordsize, kCoordinateSize)
-      .Set(Ns::o, At::spt, kTextBoxShapeType);
-  shape.Set(At::path, "m,l,21600r21600,l21600,xe");
+  const xml::Node picture = run.AddWord(El::pict);
+  if (typesInParts_.emplace(&part, kTextBoxShapeType).second) WriteTextBoxType(picture);
+  const xml::Node shape = picture.AddElement(Ns::v, El::shape);
+  shape.Set(At::id, object.name.text).Set(At::type, Concat(u"#", kTextBoxId));
   if (IsFillColor(look.fill)) shape.Set(At::fillcolor, u"#" + FormatHexRgb(RgbOf(look.fill)));
   if (look.borderWidth == 0) shape.Set(At::stroked, "f");
-  shape.Set(At::strokeweight, look.borderWidth * kEmuPerTwip)
-      .Set(At::style, BuildVmlShapeStyle(object, placement));
+  if (look.borderWidth != kDefaultStrokeTwips) shape.Set(At::strokeweight, look.borderWidth * kEmuPerTwip);
+  shape.Set(At::style, BuildVmlShapeStyle(object, placement));
 
   if (object.IsDocumentFrame())
     shape.AddElement(Ns::o, El::lock).Set(Ns::v, At::ext, "edit").Set(At::selection, "t");
@@ -100,7 +112,7 @@ void VmlWriter::WriteOleObjectRun(const ExportObject& object, const ExportOleObj
   const HostObjectHeader& header = object.header;
   const xml::Node element = run.AddWord(El::object);
   element.SetWord(At::dxaOrig, std::max(header.width, 0)).SetWord(At::dyaOrig, std::max(header.height, 0));
-  if (partsWithShapeType_.insert(&part).second) WriteVmlShapeType(element);
+  if (typesInParts_.emplace(&part, kPictureFrameShapeType).second) WritePictureFrameType(element);
 
   const VmlPlacement placement = {object.Left(), object.Top(), object.ScaledWidth(), object.ScaledHeight(),
                                   NextZIndex(object, false)};
@@ -116,15 +128,16 @@ void VmlWriter::WriteOleObjectRun(const ExportObject& object, const ExportOleObj
 
   const xml::Node embedding = element.AddElement(Ns::o, El::OLEObject);
   embedding.Set(At::Type, "Embed").Set(At::ProgID, ole.progId).Set(At::ShapeID, object.name.text);
-  embedding.Set(At::DrawAspect, "Content").Set(At::ObjectID, object.name.number);
+  embedding.Set(At::DrawAspect, ole.showsIcon ? "Icon" : "Content").Set(At::ObjectID, object.name.number);
   embedding.Set(Ns::r, At::id, FormatRelationshipId(ole.embedding.number));
 }
 
-void VmlWriter::WriteOleFallbackTextBox(const ExportObject& object, xml::Node run) {
+void VmlWriter::WriteOleFallbackTextBox(const ExportObject& object, const CDoxPackagePart& part,
+                                        xml::Node run) {
   constexpr TextBoxLook kLook = {.insets = Sides<int16_t>::All(5 * kTwipsPerPoint),
                                  .fill = FromHexRgb(0xCCCCCC)};
   constexpr int kHalfPoints = 16;
-  const xml::Node message = WriteVmlTextBox(object, kLook, run).AddWord(El::p).AddWord(El::r);
+  const xml::Node message = WriteVmlTextBox(object, kLook, part, run).AddWord(El::p).AddWord(El::r);
   message.AddWord(El::rPr).AddWordVal(El::sz, kHalfPoints);
   message.AddWord(El::t).SetText("Problem with OLE-object");
 }

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
+#include <set>
+#include <utility>
 
 #include "core/color.h"
 #include "core/sides.h"
@@ -24,21 +25,22 @@ class VmlWriter {
   explicit VmlWriter(ZOrder& zOrder) : zOrder_(zOrder) {}
 
   /// Returns the empty w:txbxContent.
-  xml::Node WriteVmlTextBox(const ExportObject& object, const TextBoxLook& look, xml::Node run);
+  xml::Node WriteVmlTextBox(const ExportObject& object, const TextBoxLook& look, const CDoxPackagePart& part,
+                            xml::Node run);
 
   /// `part` is the one that holds `run`.
   void WriteOleObjectRun(const ExportObject& object, const ExportOleObject& ole, const CDoxPackagePart& part,
                          xml::Node run);
 
   /// A grey box that tells the reader that an object stood here.
-  void WriteOleFallbackTextBox(const ExportObject& object, xml::Node run);
+  void WriteOleFallbackTextBox(const ExportObject& object, const CDoxPackagePart& part, xml::Node run);
 
  private:
   int64_t NextZIndex(const ExportObject& object, bool isTextBox);
 
   ZOrder& zOrder_;
   // A shape names its type by a reference that is local to its part.
-  std::unordered_set<const CDoxPackagePart*> partsWithShapeType_;
+  std::set<std::pair<const CDoxPackagePart*, int>> typesInParts_;
 };
 
 }  // namespace nq::exp

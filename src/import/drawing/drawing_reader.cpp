@@ -189,11 +189,14 @@ std::u16string DrawingReader::LinkTarget(const DrawingFrame& frame) const {
 }
 
 void DrawingReader::ReadObjectEmbed(const Element& embed) {
-  if (embed.FindWordAttribute(At::drawAspect).value_or(u"content") != u"content") return;
+  const auto aspect = embed.FindWordAttribute(At::drawAspect).value_or(u"content");
+  if (aspect != u"content" && aspect != u"icon") return;
   const auto shapeId = ooxml::ParseAttribute(embed, At::shapeId, ParseUInt32);
   const auto id = embed.FindQualifiedAttribute(Ns::r, At::id).value_or(u"");
   auto ole = context_.loader.FindEmbedding(context_.relationships, id);
-  if (shapeId && ole) oleObjects_.AddOleObject(*shapeId, std::move(*ole));
+  if (!shapeId || !ole) return;
+  ole->showsIcon = aspect == u"icon";
+  oleObjects_.AddOleObject(*shapeId, std::move(*ole));
 }
 
 }  // namespace nq

@@ -123,6 +123,7 @@ void GraphicReader::ResolveShape(DrawingFrame& frame) {
   if (shape.cNvSpPr) frame.ApplyLocks(shape.cNvSpPr->spLocks);
   const ooxml::CT_TextBodyProperties& body = shape.bodyPr;
   node.insets = {ToTwips(body.lIns), ToTwips(body.tIns), ToTwips(body.rIns), ToTwips(body.bIns)};
+  node.fitsText = body.autofit == El::spAutoFit;
 
   if (shape.cNvSpPr && shape.cNvSpPr->txBox) {
     frame.object->hostKind = HostObjectKind::kTextFrame;

@@ -90,10 +90,9 @@ std::optional<COleObject> ObjectLoader::FindEmbedding(const Relationships& relat
   const auto* embedding =
       FindRelationship(relationships, id, RelationshipType::kOleObject, TargetMode::kInternal);
   if (!embedding || embedding->target.empty()) return std::nullopt;
-  COleObject ole{relationships.ResolvePartTarget(embedding->target)};
-  if (package_.GetContentTypes().GetPartContentType(ole.partName) != ContentType::kOleObject)
-    return std::nullopt;
-  return ole;
+  // An embedded workbook or document keeps the content type of its own kind of file, and is an OLE storage
+  // all the same. What is no storage stays the picture that shows it.
+  return COleObject{relationships.ResolvePartTarget(embedding->target)};
 }
 
 std::u16string ObjectLoader::ResolveHyperlink(const Relationships& relationships,

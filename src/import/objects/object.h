@@ -16,9 +16,10 @@ namespace nq {
 /// The link name that the host gives a picture which it could not load.
 inline constexpr std::u16string_view kUnknownFormat = u"Unknown Format";
 
-/// An OLE object that is embedded and shows its content; the readers keep no others.
+/// An OLE object that is embedded; the readers keep no linked ones.
 struct COleObject {
   std::u16string partName;  // of the embedding
+  bool showsIcon = false;   // rather than its content
 };
 
 struct CFObj {

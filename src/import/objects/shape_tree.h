@@ -83,6 +83,7 @@ struct CFIShape {
   bool isBehindText = false;
   bool hasLine = true;
   bool hasFill = true;
+  bool fitsText = false;  // a text box that takes the height of its text, whatever height it was given
 
   bool IsInText() const { return isInline || isAtAnchorCharacter; }
   bool IsTextBox() const { return !textBlocks.empty(); }

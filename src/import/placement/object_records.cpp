@@ -105,8 +105,8 @@ std::optional<Bytes> ObjectRecordMaker::MakeOlePayload(const CFObj& object) {
   if (!embedding) return std::nullopt;
 
   const SharedBytes preview = ReadImage(object).value_or(SharedBytes());
-  const auto storage =
-      MakeOleItem(*std::move(embedding), {preview.View(), object.imageFormat, object.width, object.height});
+  const auto storage = MakeOleItem(*std::move(embedding), {preview.View(), object.imageFormat, object.width,
+                                                           object.height, object.oleObject->showsIcon});
   if (!storage) return std::nullopt;
 
   const platform::Resolution dpi = platform::GetScreenDpi();

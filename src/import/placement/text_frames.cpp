@@ -13,14 +13,22 @@ namespace {
 struct FrameRoom {
   int64_t inner;  // negative when the insets alone do not fit
   int64_t growth = std::max<int64_t>(-inner, 0);
+  int64_t least = 0;  // that the host asked for
 
   int32_t Usable() const { return Saturate<int32_t>(std::max<int64_t>(inner, 0)); }
-  void Require(int64_t needed) { growth = std::max(growth, needed - inner); }
+  void Require(int64_t needed) {
+    least = std::max(least, needed);
+    growth = std::max(growth, needed - inner);
+  }
 
+  /// Makes the room what the text needs, smaller as well as larger, but no smaller than the host allows.
+  void Fit(int64_t needed) { growth = std::max(needed, least) - inner; }
+
+  /// A frame grows into its distance from the text; one that shrinks keeps its distance.
   void Grow(int32_t& edge, int32_t& distance) {
     if (growth == 0) return;
     edge = Saturate<int32_t>(edge + growth);
-    distance = Saturate<int32_t>(std::max<int64_t>(distance - growth, 0));
+    if (growth > 0) distance = Saturate<int32_t>(std::max<int64_t>(distance - growth, 0));
     inner += std::exchange(growth, 0);
   }
 };
@@ -29,6 +37,16 @@ struct FrameRoom {
 int64_t FrameBorderRoom(const CFIShape& node) {
   const int64_t twoPixels = 2 * kTwipsPerInch / platform::GetScreenDpi().x;
   return std::max(twoPixels, node.hasLine ? 2 * int64_t{node.lineWidth} : 0);
+}
+
+/// A frame that fits its text takes the height at which the host lays the text out. Without such a host the
+/// height that the document stores is the best there is.
+void FitHeightToText(const HostWindow& window, ShapePiece& piece, ByteView content, int32_t width,
+                     FrameRoom& down) {
+  const auto needed = window.MeasureDocument(content, width);
+  if (!needed || needed->height <= 0) return;
+  down.Fit(needed->height);
+  down.Grow(piece.rect.bottom, piece.distances.bottom);
 }
 
 }  // namespace
@@ -80,6 +98,7 @@ void TextFrameMaker::SizeFrameWindow(ShapePiece& piece, ByteView content) {
     }
   }
   grow();
+  if (piece.node->fitsText) FitHeightToText(window_, piece, content, across.Usable(), down);
 }
 
 }  // namespace nq

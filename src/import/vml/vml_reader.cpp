@@ -189,9 +189,11 @@ void VmlReader::ReadVmlImageData(const Element& imageData, CFIShape& node) {
 
 void VmlReader::ReadOleObject(const Element& element) {
   if (element.FindAttribute(At::Type).value_or(u"Embed") != u"Embed") return;
-  if (element.FindAttribute(At::DrawAspect).value_or(u"Content") != u"Content") return;
+  const auto aspect = element.FindAttribute(At::DrawAspect).value_or(u"Content");
+  if (aspect != u"Content" && aspect != u"Icon") return;
   const auto id = element.FindQualifiedAttribute(Ns::r, At::id).value_or(u"");
   if (auto ole = context_.loader.FindEmbedding(context_.relationships, id)) {
+    ole->showsIcon = aspect == u"Icon";
     oleObjects_.AddOleObject(context_.names.Add(element.FindAttribute(At::ShapeID).value_or(u"")),
                              std::move(*ole));
   }

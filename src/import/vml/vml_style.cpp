@@ -168,6 +168,8 @@ void ApplyLayoutProperty(const StyleProperty& property, VmlShape& shape) {
     ooxml::Update(node.relativeWidth.relativeFrom, FindKeyword(kWidthRelations, value));
   } else if (name == u"mso-height-relative") {
     ooxml::Update(node.relativeHeight.relativeFrom, FindKeyword(kHeightRelations, value));
+  } else if (name == u"mso-fit-shape-to-text") {
+    node.fitsText = ParseVmlBoolean(value).value_or(false);
   }
 }
 

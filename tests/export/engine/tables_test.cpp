@@ -120,6 +120,16 @@ TEST(Tables, RowPropertiesComeInTheSchemasOrder) {
             "trHeight[300 atLeast] ins[Ann]");
 }
 
+TEST(Tables, TextMovedIntoADeletedRowAndDeletedThereKeepsBothMarks) {
+  const std::string mark = " w:id='1' w:author='Ann' w:date='2020-01-02T03:04:05Z'";
+  const Exported exported = RoundTrip(
+      Body("<w:tbl><w:tblGrid><w:gridCol w:w='1000'/></w:tblGrid><w:tr><w:trPr><w:del" + mark +
+           "/></w:trPr><w:tc><w:p><w:moveTo" + mark + "><w:del" + mark +
+           "><w:r><w:delText>a</w:delText></w:r></w:del></w:moveTo></w:p></w:tc></w:tr></w:tbl><w:p/>"));
+  EXPECT_THAT(Values(exported.Body(), "tr/trPr/del", "author"), ElementsAre("Ann"));
+  EXPECT_THAT(Texts(exported.Body(), "tc/p/ins/del/r/delText"), ElementsAre("a"));
+}
+
 TEST(Tables, ANestedTableIsFollowedByAParagraphInItsCell) {
   HostDocument document(u"a\nb\nc\nd\n");
   document.Block().AddTable(2, {u"a\n", u"b\nc\nd\n"});

@@ -61,6 +61,15 @@ TEST(Revisions, ADeletionInsideAnInsertionHasBothMarks) {
             "p(r(t'a') ins[Ann](r(t'b')) ins[Ann](del[Unknown](r(delText'c'))) ins[Ann](r(t'd')) r(t'e'))");
 }
 
+TEST(Revisions, AnInsertionInsideADeletionIsDeletedWithIt) {
+  HostDocument document(u"abcde");
+  document.Block().AddRevision(u"bcd", HostRevisionKind::kDeletion, u"Ann");
+  document.Block().AddRevision(u"c", HostRevisionKind::kInsertion, u"Bob");
+  EXPECT_EQ(ContentOf(document),
+            "p(r(t'a') del[Ann](r(delText'b')) ins[Bob](del[Ann](r(delText'c'))) "
+            "del[Ann](r(delText'd')) r(t'e'))");
+}
+
 TEST(Revisions, OnlyARealTimeGivesADate) {
   HostDocument document(u"abc");
   document.Block().AddRevision(u"a", HostRevisionKind::kInsertion, u"Ann", 0);

@@ -168,5 +168,21 @@ TEST(ObjectRoundTrip, ALargeEmbeddingReturnsWithItsStreamsAndItsPreview) {
   EXPECT_EQ(exported.Data("word/media/OLEImage0001.wmf"), preview);
 }
 
+TEST(ObjectRoundTrip, AnObjectShownAsAnIconReturnsAsOne) {
+  const Bytes storage = WriteCompoundFile(std::vector<StorageItem>{{}});
+  for (const std::string aspect : {"Icon", "Content"}) {
+    const Exported exported =
+        RoundTrip(Body(R"(<w:p><w:r><w:object><v:shape id="s" style="width:72pt;height:36pt">
+                            <v:imagedata r:id="preview"/></v:shape>
+                          <o:OLEObject Type="Embed" ShapeID="s" DrawAspect=")" +
+                       aspect + R"(" r:id="ole"/></w:object></w:r></w:p>)")
+                      .Image("preview", "wmf", MakePlaceholderMetafile(10, 20))
+                      .Entry("word/ole.bin", AsChars(storage))
+                      .Override("word/ole.bin", "application/vnd.openxmlformats-officedocument.oleObject")
+                      .Relationship("ole", "oleObject", "ole.bin"));
+    EXPECT_THAT(Values(exported.Body(), "object/OLEObject", "DrawAspect"), ElementsAre(aspect));
+  }
+}
+
 }  // namespace
 }  // namespace nq::test

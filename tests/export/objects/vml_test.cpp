@@ -64,7 +64,10 @@ TEST(TextBoxExport, ABoxKeepsItsTextInsetsFillAndBorder) {
   EXPECT_EQ(ValueOf(shape, "style"),
             "width:71.25pt;height:35.25pt;position:absolute;margin-left:1.35pt;margin-top:0.35pt;"
             "z-index:-251657217;mso-wrap-distance-right:0;mso-wrap-distance-left:12700;");
-  EXPECT_EQ(ValueOf(shape, "fillcolor") + " " + ValueOf(shape, "strokeweight"), "#123456 9525");
+  // A border of VML's own default width need not be given; the shape's type makes it a text box.
+  EXPECT_EQ(ValueOf(shape, "fillcolor") + " " + ValueOf(shape, "strokeweight"), "#123456 ");
+  EXPECT_EQ(ValueOf(shape, "type"), "#_x0000_t202");
+  EXPECT_EQ(ValueOf(Find(exported.Body(), "pict/shapetype"), "spt"), "202");
   EXPECT_EQ(ValueOf(Find(shape, "fill"), "opacity"), "0.8");
   EXPECT_EQ(ValueOf(Find(shape, "textbox"), "inset"), "7.2pt,3.6pt,7.2pt,3.6pt");
   EXPECT_EQ(Content(Find(shape, "txbxContent")), "p(r(t'one')) p(r(t'two'))");
@@ -113,7 +116,7 @@ TEST(OleExport, TheItemIsEmbeddedUnchangedAndTheShapeTypeWrittenOnce) {
   const Exported exported = Export(InLine({Frame(InLine({OleObject()})), OleObject()}));
   EXPECT_TRUE(exported.Data("word/embeddings/OLEObject0002.bin") == Storage());
   EXPECT_EQ(exported.Data("word/media/OLEImage0002.wmf"), MakePlaceholderMetafile(2540, 1270));
-  EXPECT_EQ(FindAll(exported.Body(), "shapetype").size(), 1u);
+  EXPECT_THAT(Values(exported.Body(), "shapetype", "id"), ElementsAre("_x0000_t202", "_x0000_t75"));
   EXPECT_THAT(Values(exported.Body(), "object/shape", "style"),
               ElementsAre("width:72pt;height:36pt;", "width:72pt;height:36pt;"));
   EXPECT_EQ(Values(exported.Body(), "OLEObject", "ShapeID"), Values(exported.Body(), "object/shape", "id"));

@@ -193,6 +193,37 @@ TEST(Placement, FrameGrowsToWhatTheHostNeeds) {
   EXPECT_THAT(host.messages, ElementsAre(0x491, 0x659, 0x774, 0x24, 0x514, 0x659, 0x774, 0x24, 0x514));
 }
 
+TEST(Placement, FrameThatFitsItsTextTakesTheHeightThatTheHostLaysItOutIn) {
+  constexpr int32_t kInsetsDown = 144 + 30;
+  std::string fitted = TextBox(TextParagraph("a"), "<a:ln><a:noFill/></a:ln>");
+  fitted.insert(fitted.size() - std::string_view("</wps:wsp>").size(),
+                "<wps:bodyPr><a:spAutoFit/></wps:bodyPr>");
+  const std::string vml =
+      "<w:r><w:pict><v:shape style='position:absolute;width:150pt;height:150pt' "
+      "stroked='f'><v:textbox style='mso-fit-shape-to-text:t'><w:txbxContent>" +
+      TextParagraph("a") + "</w:txbxContent></v:textbox></v:shape></w:pict></w:r>";
+  const struct {
+    std::string run;
+    int32_t stored;
+    int32_t measured;  // with the host's window
+  } cases[] = {
+      {AnchorRun(fitted, {.box = {0, 0, 3000, 3000}}), 3000, 1000 + kInsetsDown},
+      {AnchorRun(fitted, {.box = {0, 0, 3000, 200}}), 200, 1000 + kInsetsDown},
+      {vml, 3000, 1000 + kInsetsDown},
+      {AnchorRun(TextBox(TextParagraph("a"), "<a:ln><a:noFill/></a:ln>"), {.box = {0, 0, 3000, 3000}}), 3000,
+       3000},
+  };
+  const auto heightOf = [](const Imported& document) {
+    return document.blocks.at(0).anchoredObjects.at(0).header.height;
+  };
+  for (const auto& c : cases) {
+    const Docx package = Body("<w:p>" + c.run + "</w:p>");
+    EXPECT_EQ(heightOf(Import(package)), c.stored);
+    StandInHost host;
+    EXPECT_EQ(heightOf(Import(package, host.Parameters())), c.measured);
+  }
+}
+
 /// A section whose default header, even header and default footer all hold these runs.
 Docx WithPageObjects(const std::string& runs) {
   Docx package = Body(

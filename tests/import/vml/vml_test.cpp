@@ -269,13 +269,33 @@ TEST(Ole, OfObjectsThatShareAnIdTheFirstTakesTheEmbedding) {
   EXPECT_THAT(kinds, ElementsAre(HostObjectKind::kOle, HostObjectKind::kPicture, HostObjectKind::kOle));
 }
 
+TEST(Ole, AnIconAndAStorageOfAnotherFileTypeAreItemsToo) {
+  const auto iconOf = [](const Imported& document) {
+    const HostObject object = document.MainStory().objects.at(0);
+    EXPECT_EQ(object.header.kind, HostObjectKind::kOle);
+    const HostOleItem item = HostOleItem::Read(object.payload.View()).value();
+    return ReadOleItem(item.storage).value().showsIcon;
+  };
+  const std::string embed = "<w:objectEmbed w:drawAspect='icon' w:shapeId='1' r:id='ole'/>";
+  const std::string drawing = InlineRun(Picture());
+  EXPECT_TRUE(
+      iconOf(ImportOle("<w:object>" + VmlPicture() + OleObject("Icon") + "</w:object>", Embedding())));
+  EXPECT_TRUE(iconOf(
+      ImportOle("<w:object>" + drawing.substr(5, drawing.size() - 11) + embed + "</w:object>", Embedding())));
+
+  // A workbook as Word embeds it: the file itself, under its own content type.
+  const Imported workbook = Import(WithRun("<w:object>" + VmlPicture() + OleObject() + "</w:object>")
+                                       .Entry("word/embeddings/Sheet1.xls", AsChars(Embedding()))
+                                       .Override("word/embeddings/Sheet1.xls", "application/vnd.ms-excel")
+                                       .Relationship("ole", "oleObject", "embeddings/Sheet1.xls"));
+  EXPECT_FALSE(iconOf(workbook));
+}
+
 TEST(Ole, UnusableEmbeddingLeavesThePreview) {
   const std::string object = "<w:object>" + VmlPicture() + OleObject() + "</w:object>";
   const Bytes embedding = Embedding();
-  for (const Imported& document :
-       {ImportOle("<w:object>" + VmlPicture() + OleObject("Icon") + "</w:object>", embedding),
-        ImportOle(object, embedding, kUsualOptions | QV_OPTION_NO_OLE_OBJECTS),
-        ImportOle(object, ByteView(embedding).first(512))}) {
+  for (const Imported& document : {ImportOle(object, embedding, kUsualOptions | QV_OPTION_NO_OLE_OBJECTS),
+                                   ImportOle(object, ByteView(embedding).first(512))}) {
     const HostObject preview = document.MainStory().objects.at(0);
     EXPECT_EQ(preview.header.kind, HostObjectKind::kPicture);
     EXPECT_EQ(HostPicturePart::Read(preview.payload.View()).format, "wmf");
