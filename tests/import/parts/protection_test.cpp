@@ -33,7 +33,8 @@ TEST(Protection, TheEditModeDecidesTheRights) {
 
 TEST(Protection, ARestrictionOutOfForceLeavesTheHostEveryRightAndTheStringKeepsIt) {
   for (const std::string edit : {"readOnly", "forms", "comments"}) {
-    const Imported imported = ImportProtected("w:edit='" + edit + "' w:formatting='1' w:enforcement='0'" + kHash);
+    const Imported imported =
+        ImportProtected("w:edit='" + edit + "' w:formatting='1' w:enforcement='0'" + kHash);
     EXPECT_EQ(uint32_t{imported.parameters.protectionFlags}, 0x7FFu) << edit;
     EXPECT_THAT(PermissionString(imported), HasSubstr(";" + edit + ";1;0;SHA-512;")) << edit;
   }
