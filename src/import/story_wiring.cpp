@@ -20,7 +20,7 @@ StoryHandlers StoryWiring::MakeHandlers(StoryWriter& writer, ContentReader& cont
 
   handlers.tables = std::make_unique<TableReader>(writer, content, tableStyles_);
 
-  auto fields = std::make_unique<FieldReader>(writer, content, fieldOptions_);
+  auto fields = std::make_unique<FieldReader>(writer, content, fieldOptions_, story);
   handlers.controls = std::make_unique<ControlReader>(story, content, *fields, fieldOptions_);
   handlers.fields = std::move(fields);
 

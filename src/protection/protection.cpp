@@ -123,6 +123,17 @@ void NormalizeProtection(CDocProtection& record) {
   }
 }
 
+bool RestrictsRights(const CDocProtection& record) {
+  switch (record.edit) {
+    case EditMode::comments:
+    case EditMode::forms:
+    case EditMode::readOnly: return true;
+    case EditMode::none:
+    case EditMode::trackedChanges: return record.formatting;
+  }
+  return record.formatting;
+}
+
 ExportProtection SetupExportProtection(Flags<ProtectionFlag> flags, std::optional<std::u16string_view> text) {
   using enum ProtectionFlag;
   if (flags.Has(kIgnoreText) && !flags.Has(kPermissionString)) return {.flags = flags};
@@ -136,11 +147,18 @@ ExportProtection SetupExportProtection(Flags<ProtectionFlag> flags, std::optiona
   ExportProtection protection{std::move(*record), flags & kAllRights};
   if (protection.record.hashBytes.empty()) return protection;
 
-  protection.protectNone = flags.Has({kEdit, kFormat});
+  const bool restrictsNothing = flags.Has({kEdit, kFormat});
+  // The import hands the host a restriction that a document stores out of force as an open document, with a
+  // permission string that keeps it: while the host restricts nothing, the restriction goes back as it was.
+  if (restrictsNothing && flags.Has(kPermissionString) && !protection.record.enforcement &&
+      RestrictsRights(protection.record)) {
+    protection.enforce = true;
+    return protection;
+  }
+  protection.protectNone = restrictsNothing;
   protection.enforce = !protection.protectNone;
   if (protection.enforce) {
-    // A permission string keeps its enforcement: the import gives one that is off for a restriction that a
-    // document stores without putting it in force.
+    // A permission string keeps its enforcement, in or out of force.
     if (!flags.Has(kPermissionString)) protection.record.enforcement = true;
     if (!flags.Has(kFormat)) protection.record.formatting = true;
     protection.record.edit = flags.Has(kEdit)        ? EditMode::none

@@ -59,6 +59,9 @@ struct CDocProtection {
 /// Completes a record from whatever it was given. One with nothing but a legacy key gets a new salt and hash.
 void NormalizeProtection(CDocProtection& record);
 
+/// Whether the record takes away a right that the host can withhold: tracked changes it cannot.
+bool RestrictsRights(const CDocProtection& record);
+
 /// The host's protection flag word: ten rights that its users keep, and what the text beside it is.
 enum class ProtectionFlag : uint32_t {
   kFillForms = 0x2,

@@ -110,7 +110,8 @@ TEST(Export, TheArchiveIsPlainAndItsEntriesAreSorted) {
 }
 
 TEST(Export, AReadOnlyDocumentStaysReadOnlyAndInForceOrNotOverRoundTrips) {
-  for (const std::string enforcement : {"1", "0"}) {
+  // Out of force, the host is handed every right, and the restriction still comes back.
+  for (const auto& [enforcement, rights] : {std::pair<std::string, std::string>{"1", "976"}, {"0", "1023"}}) {
     const Exported first =
         RoundTrip(Body(TextParagraph("text"))
                       .Settings(R"(<w:documentProtection w:edit="readOnly" w:enforcement=")" + enforcement +
@@ -123,7 +124,8 @@ TEST(Export, AReadOnlyDocumentStaysReadOnlyAndInForceOrNotOverRoundTrips) {
       EXPECT_EQ(ValueOf(protection, "enforcement"), enforcement);
       EXPECT_EQ(ValueOf(protection, "hash"), "aGFzaA==");
       EXPECT_EQ(ValueOf(protection, "salt"), "c2FsdA==");
-      EXPECT_THAT(Values(exported->Root("word/settings.xml"), "qvProtect", "perm"), ElementsAre("976"));
+      EXPECT_THAT(Values(exported->Root("word/settings.xml"), "qvProtect", "perm"), ElementsAre(rights));
+      EXPECT_THAT(Values(exported->Root("word/settings.xml"), "qvProtect", "none"), ElementsAre(""));
     }
   }
 }

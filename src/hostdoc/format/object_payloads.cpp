@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "core/code_pages.h"
 #include "core/text.h"
@@ -64,8 +65,21 @@ std::u16string ReadLinkName(ByteReader in, const PictureHead& head) {
   return std::u16string(UpToNul(BytesToWString(narrow, kAnsiCodePage).value_or(Widen(AsChars(narrow)))));
 }
 
+// The head counts the 8-bit name in 15 bits, and the wide name after it holds the whole link: a longer 8-bit
+// name loses a character for each byte too many until it fits.
+std::string NarrowLinkName(std::u16string_view link) {
+  constexpr size_t kLongestNarrowName = std::numeric_limits<int16_t>::max();
+  std::u16string_view kept = link.substr(0, kLongestNarrowName);
+  std::string narrow = WideToMultiByte(kept, kAnsiCodePage);
+  while (narrow.size() > kLongestNarrowName) {
+    kept = kept.substr(0, kept.size() - std::min(kept.size(), narrow.size() - kLongestNarrowName));
+    narrow = WideToMultiByte(kept, kAnsiCodePage);
+  }
+  return narrow;
+}
+
 void WriteLink(ByteWriter& out, PictureHead head, std::u16string_view link) {
-  const std::string narrow = WideToMultiByte(link, kAnsiCodePage);
+  const std::string narrow = NarrowLinkName(link);
   const LinkEntry name{LinkEntry::Kind::kWideName, (link.size() + 1) * sizeof(char16_t)};
   const LinkEntry end;
   head.linkSize = std::ssize(narrow);

@@ -11,6 +11,11 @@ uint32_t HostStringList::Add(std::u16string_view text) {
   return id;
 }
 
+std::optional<uint32_t> HostStringList::AddIfCountable(std::u16string_view text) {
+  if (strings_.size() == kMostStrings && !ids_.contains(UpToNul(text))) return std::nullopt;
+  return Add(text);
+}
+
 std::u16string_view HostStringList::Get(uint32_t id) const {
   if (id == 0 || id > strings_.size()) return {};
   return strings_[id - 1];

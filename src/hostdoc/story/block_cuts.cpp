@@ -18,8 +18,6 @@ constexpr uint32_t kFullBlock = 20000;
 constexpr uint32_t kEarliestLineCut = 40000;
 constexpr uint32_t kOverfullBlock = 64000;
 constexpr uint32_t kLongestBlock = kMaxBlockPosition - 1;  // the NUL needs a position too
-// A block counts its bookmarks in 16 bits.
-constexpr size_t kMostBookmarks = std::numeric_limits<uint16_t>::max();
 
 struct SplitCandidate {
   uint32_t last = 0;
@@ -49,7 +47,7 @@ class CutChooser {
  public:
   CutChooser(const StoryContent& story, std::span<const HostBookmarkRecord> bookmarks)
       : story_(story),
-        bookmarks_(bookmarks),
+        bookmarksAhead_(bookmarks),
         total_(static_cast<uint32_t>(story.text.size())),
         candidates_(ListCandidates(story.tables, total_)) {}
 
@@ -62,6 +60,7 @@ class CutChooser {
       if (LengthTo(cut.last) > kLongestBlock) ThrowError(ErrorCode::kFailure);
       cuts.push_back(cut);
       offset_ = cut.last;
+      bookmarksAhead_ = bookmarksAhead_.subspan(CountBookmarksIn(cut));
     }
     if (LengthTo(total_) > kMaxBlockPosition) ThrowError(ErrorCode::kFailure);
     cuts.push_back({total_, BlockEnding::kStoryEnd});
@@ -94,14 +93,19 @@ class CutChooser {
     return LengthTo(firstEnd) <= kOverfullBlock ? CutAfter(firstEnd) : CutInsideParagraph();
   }
 
-  // A bookmark goes into the first block that reaches it. When that is more than the host can count, the
-  // block ends at the last paragraph end outside tables before the first one left out; without one, writing
-  // it fails.
+  size_t CountBookmarksIn(BlockCut cut) const {
+    return static_cast<size_t>(std::ranges::partition_point(bookmarksAhead_,
+                                                            [cut](const HostBookmarkRecord& bookmark) {
+                                                              return HoldsBookmarkAt(cut, bookmark.position);
+                                                            }) -
+                               bookmarksAhead_.begin());
+  }
+
+  // When a block would hold more bookmarks than the host can count, it ends at the last paragraph end outside
+  // tables before the first one left out; without one, the writing of the block leaves out the rest.
   BlockCut KeepBookmarksCountable(BlockCut cut) const {
-    const auto inBlock = std::ranges::upper_bound(bookmarks_, offset_, {}, &HostBookmarkRecord::position);
-    if (bookmarks_.end() - inBlock <= static_cast<std::ptrdiff_t>(kMostBookmarks)) return cut;
-    const uint32_t firstLeftOut = inBlock[kMostBookmarks].position;
-    if (firstLeftOut > cut.last) return cut;
+    if (CountBookmarksIn(cut) <= kMostBlockBookmarks) return cut;
+    const uint32_t firstLeftOut = bookmarksAhead_[kMostBlockBookmarks].position;
     std::optional<uint32_t> end;
     for (const BlockParagraph& paragraph : ParagraphsFrom(offset_ + 1)) {
       if (paragraph.last >= firstLeftOut) break;
@@ -142,7 +146,7 @@ class CutChooser {
   }
 
   const StoryContent& story_;
-  const std::span<const HostBookmarkRecord> bookmarks_;  // in text order
+  std::span<const HostBookmarkRecord> bookmarksAhead_;  // of the blocks still to come, in text order
   const uint32_t total_;
   const std::vector<SplitCandidate> candidates_;
   uint32_t offset_ = 0;  // the characters of the blocks so far

@@ -35,7 +35,7 @@ std::vector<uint32_t*> ReferencesOf(std::vector<Item>& items, uint32_t Item::*me
   return references;
 }
 
-// For objects and bookmarks, which have one position each.
+// For objects and shapes, which are anchored at a character each.
 template <typename Item>
 std::vector<Item> TakePositioned(std::span<const Item>& ahead, uint32_t offset, BlockCut cut) {
   std::vector<Item> taken;
@@ -84,6 +84,7 @@ std::shared_ptr<TBlock> BlockWriter::WriteBlockToHost(BlockCut cut) {
   WriteSections(cut, *block);
   WriteRanges(cut, *block);
   WriteTables(cut, *block);
+  WriteBookmarks(cut, *block);
   block->pendingObjects = TakePositioned(objects_, offset_, cut);
   block->pendingShapes = TakePositioned(shapes_, offset_, cut);
   offset_ = cut.last;
@@ -180,14 +181,27 @@ void BlockWriter::WriteRanges(BlockCut cut, TBlock& block) {
   }
   block.permissions = permissions_.Take(offset_, cut.last);
   block.revisions = revisions_.Take(offset_, cut.last);
-  block.bookmarks = TakePositioned(bookmarks_, offset_, cut);
   block.fieldRecords = fieldRecords_.Take(offset_, cut.last);
 
   for (HostRangeRecord& range : block.namedRanges) MoveNameIntoBlock(range.name, ranges_.names, block);
   for (HostRangeRecord& range : block.permissions) MoveNameIntoBlock(range.name, ranges_.names, block);
   for (HostRevisionRecord& range : block.revisions) MoveNameIntoBlock(range.author, names_.authors, block);
-  for (HostBookmarkRecord& bookmark : block.bookmarks) MoveNameIntoBlock(bookmark.name, ranges_.names, block);
   for (HostFieldRecord& record : block.fieldRecords) MoveNameIntoBlock(record.name, ranges_.names, block);
+}
+
+// The host counts a block's bookmarks and its strings in 16 bits. Written last, the bookmarks are all that a
+// block leaves out of what it cannot count.
+void BlockWriter::WriteBookmarks(BlockCut cut, TBlock& block) {
+  for (; !bookmarks_.empty() && HoldsBookmarkAt(cut, bookmarks_.front().position);
+       bookmarks_ = bookmarks_.subspan(1)) {
+    if (block.bookmarks.size() == kMostBlockBookmarks) continue;
+    HostBookmarkRecord bookmark = bookmarks_.front();
+    const std::optional<uint32_t> name = block.strings.AddIfCountable(ranges_.names.Get(bookmark.name));
+    if (!name) continue;
+    bookmark.name = *name;
+    bookmark.position -= offset_;
+    block.bookmarks.push_back(bookmark);
+  }
 }
 
 void BlockWriter::WriteTables(BlockCut cut, TBlock& block) {

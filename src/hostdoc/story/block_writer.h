@@ -56,6 +56,7 @@ class BlockWriter {
   void WriteSections(BlockCut cut, TBlock& block);
   void WriteRanges(BlockCut cut, TBlock& block);
   void WriteTables(BlockCut cut, TBlock& block);
+  void WriteBookmarks(BlockCut cut, TBlock& block);
 
   const StoryContent& story_;
   const SettledRanges& ranges_;

@@ -125,6 +125,7 @@ void ParagraphReader::FinishParagraphProperties() {
 }
 
 void ParagraphReader::OnParagraphEnd(const Element& paragraph) {
+  writer_.Fields().EndUnendedInstructions();
   if (IsDropped()) return;
 
   formats_.run = open_.markFormat ? *open_.markFormat : baseRun_;

@@ -63,8 +63,13 @@ class FieldHandler {
   virtual bool IsTocOpen() const = 0;
 
   virtual void NoteParagraphStart() = 0;
+  /// Called as a paragraph ends, before anything decides on its mark. A field that has no end in the story
+  /// takes no more than the rest of its paragraph as its instruction, so that the text after it stays.
+  virtual void EndUnendedInstructions() = 0;
   /// Called just before the paragraph's mark is written; may itself append.
   virtual void NoteParagraphEndInField() = 0;
+  /// Called where the story ends, which ends every field still open.
+  virtual void EndOpenFields() = 0;
 
   /// Puts what is written until `EndObjectLink` into a link. False, and no end is due, inside another field.
   virtual bool BeginObjectLink(std::u16string_view target) = 0;

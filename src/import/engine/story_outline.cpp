@@ -1,5 +1,7 @@
 #include "import/engine/story_outline.h"
 
+#include "core/word_values.h"
+
 namespace nq {
 namespace {
 
@@ -37,6 +39,25 @@ bool RunHasText(const Element& run) {
   return false;
 }
 
+// An end closes the innermost field that has begun, as the reading of the story pairs them.
+void PairFieldMarks(const Element& parent, std::vector<uint32_t>& open) {
+  for (const Element& child : parent.Children()) {
+    if (!child.Is(Ns::w, El::r)) {
+      PairFieldMarks(child, open);
+      continue;
+    }
+    for (const Element& mark : child.Children()) {
+      if (mark.Is(Ns::w, El::ruby)) {
+        if (const std::optional<Element> base = mark.WordChild(El::rubyBase)) PairFieldMarks(*base, open);
+      }
+      if (!mark.Is(Ns::w, El::fldChar)) continue;
+      const auto type = ParseName<FieldCharType>(mark.FindWordAttribute(At::fldCharType).value_or(u""));
+      if (type == FieldCharType::begin) open.push_back(mark.Ordinal());
+      if (type == FieldCharType::end && !open.empty()) open.pop_back();
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<Element> SectionPropertiesOf(const Element& paragraph) {
@@ -70,6 +91,12 @@ bool ParagraphHasText(const Element& paragraph) {
     if (child.Is(Ns::w, El::r) ? RunHasText(child) : ParagraphHasText(child)) return true;
   }
   return false;
+}
+
+std::vector<uint32_t> FindUnendedFieldBegins(const Element& story) {
+  std::vector<uint32_t> open;
+  PairFieldMarks(story, open);
+  return open;
 }
 
 }  // namespace nq

@@ -1,6 +1,7 @@
 // Looking ahead in a story, for what must be known before its text is read.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -18,5 +19,8 @@ std::vector<Element> FindSectionProperties(const Element& body);
 std::optional<Element> FindFinalParagraph(const Element& story);
 
 bool ParagraphHasText(const Element& paragraph);
+
+/// The ordinals of the `w:fldChar` begins that no end closes, in order. A text box is a story of its own.
+std::vector<uint32_t> FindUnendedFieldBegins(const Element& story);
 
 }  // namespace nq

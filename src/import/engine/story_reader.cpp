@@ -34,6 +34,7 @@ class StoryReader final : public ContentReader {
   TBlockList Read(const Element& story, CDocData* docData) {
     ReadChildren(story, ContentLevel::kBlock);
     ReadStrayRevisions();
+    handlers_.fields->EndOpenFields();
     return writer_.FinishStory(docData);
   }
 

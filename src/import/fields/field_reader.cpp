@@ -1,5 +1,6 @@
 #include "import/fields/field_reader.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "core/word_values.h"
 #include "hostdoc/fields/field_payloads.h"
 #include "hostdoc/format/generated_names.h"
+#include "import/engine/story_outline.h"
 #include "import/engine/story_writer.h"
 #include "import/fields/form_field_data.h"
 #include "import/fields/page_fields.h"
@@ -32,9 +34,15 @@ EmptyField EmptyFieldRule(FieldType type) {
 
 }  // namespace
 
+FieldReader::FieldReader(StoryWriter& writer, ContentReader& content, const FieldOptions& options,
+                         const Element& story)
+    : writer_(writer), content_(content), options_(options), unendedBegins_(FindUnendedFieldBegins(story)) {}
+
 void FieldReader::ReadFldChar(const Element& fieldChar) {
   const auto type = ParseName<FieldCharType>(fieldChar.FindWordAttribute(At::fldCharType).value_or(u""));
-  if (type == FieldCharType::begin) stack_.PushComplexField();
+  if (type == FieldCharType::begin) {
+    stack_.PushComplexField()->hasNoEnd = std::ranges::binary_search(unendedBegins_, fieldChar.Ordinal());
+  }
   if (!type || !stack_.HasComplexField()) return;
 
   const FieldStack::Entry entry = stack_.InnermostComplexField();
@@ -95,9 +103,24 @@ void FieldReader::MarkRun(BlockRun& run, bool noProof) const {
   if (noProof) run.field.state.Set(HostFieldState::kNoProof);
 }
 
+void FieldReader::EndUnendedInstructions() {
+  const std::optional<FieldStack::Entry> unended = stack_.FindUnendedInstruction();
+  if (!unended) return;
+  // The fields inside it end with it.
+  for (bool isLast = false; !isLast;) {
+    const FieldStack::Entry innermost = stack_.InnermostComplexField();
+    isLast = innermost == *unended;
+    EndComplexField(innermost);
+  }
+}
+
 void FieldReader::NoteParagraphEndInField() {
   controls_.InsertPendingFieldMarker();
   toc_.NoteParagraphEnd();
+}
+
+void FieldReader::EndOpenFields() {
+  while (stack_.HasComplexField()) EndComplexField(stack_.InnermostComplexField());
 }
 
 bool FieldReader::BeginObjectLink(std::u16string_view target) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "import/engine/story_handlers.h"
 #include "import/fields/current_field.h"
@@ -16,8 +17,7 @@ namespace nq {
 
 class FieldReader final : public FieldHandler {
  public:
-  FieldReader(StoryWriter& writer, ContentReader& content, const FieldOptions& options)
-      : writer_(writer), content_(content), options_(options) {}
+  FieldReader(StoryWriter& writer, ContentReader& content, const FieldOptions& options, const Element& story);
 
   void ReadFldChar(const Element& fieldChar) override;
   void ReadInstrText(const Element& instruction) override;
@@ -31,7 +31,9 @@ class FieldReader final : public FieldHandler {
   bool IsTocOpen() const override { return toc_.IsTocOpen(); }
 
   void NoteParagraphStart() override { toc_.NoteParagraphStart(); }
+  void EndUnendedInstructions() override;
   void NoteParagraphEndInField() override;
+  void EndOpenFields() override;
 
   bool BeginObjectLink(std::u16string_view target) override;
   void EndObjectLink() override { current_.EndFieldResult(EmptyField::kDrop); }
@@ -60,6 +62,7 @@ class FieldReader final : public FieldHandler {
   StoryWriter& writer_;
   ContentReader& content_;
   const FieldOptions& options_;
+  const std::vector<uint32_t> unendedBegins_;  // ordinals, in order
   FieldStack stack_;
   CurrentField current_{writer_};
   FormControls controls_{writer_, current_};

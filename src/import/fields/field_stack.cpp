@@ -1,5 +1,8 @@
 #include "import/fields/field_stack.h"
 
+#include <algorithm>
+#include <span>
+
 namespace nq {
 namespace {
 
@@ -19,7 +22,17 @@ FieldStack::Entry FieldStack::PushElement() { return PushFieldState(FieldPhase::
 
 void FieldStack::Close(Entry entry) {
   if (HasComplexField() && complexFields_.back() == entry) complexFields_.pop_back();
+  checkedComplexFields_ = std::min(checkedComplexFields_, complexFields_.size());
   entries_.erase(entry);
+}
+
+std::optional<FieldStack::Entry> FieldStack::FindUnendedInstruction() {
+  const auto recent = std::span(complexFields_).subspan(checkedComplexFields_);
+  checkedComplexFields_ = complexFields_.size();
+  const auto found = std::ranges::find_if(
+      recent, [](Entry entry) { return entry->hasNoEnd && entry->phase == FieldPhase::kInstruction; });
+  if (found == recent.end()) return std::nullopt;
+  return *found;
 }
 
 FieldStack::Entry FieldStack::PushFieldState(FieldPhase phase) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct FieldState {
   bool mergesIntoParent = false;    // its result becomes part of that instruction, as plain text
   bool awaitsResultFormat = false;  // the host computes the result, in the format of the one that is skipped
   bool opensToc = false;
+  bool hasNoEnd = false;  // in the story: it ends where its paragraph does, or else with the story
 
   uint32_t innerLevel = 0;  // 1 inside the instruction of a field that stands in none, and so on
 
@@ -60,12 +62,16 @@ class FieldStack {
   FieldState* Parent(Entry entry) { return entry == entries_.begin() ? nullptr : &*std::prev(entry); }
   bool HasComplexField() const { return !complexFields_.empty(); }
   Entry InnermostComplexField() const { return complexFields_.back(); }
+  /// The outermost complex field without an end that is still in its instruction, among those that began
+  /// since the last call. Called as each paragraph ends.
+  std::optional<Entry> FindUnendedInstruction();
 
  private:
   Entry PushFieldState(FieldPhase phase);
 
   std::list<FieldState> entries_;
   std::vector<Entry> complexFields_;
+  size_t checkedComplexFields_ = 0;  // those below began in paragraphs that have ended
 };
 
 }  // namespace nq

@@ -37,6 +37,7 @@ void ReadOwnProtectionSettings(const Element& element, StoredProtection& stored)
 /// Nothing when the record takes no right away.
 std::optional<Flags<ProtectionFlag>> RestrictRights(Flags<ProtectionFlag> rights,
                                                     const CDocProtection& record) {
+  if (!RestrictsRights(record)) return std::nullopt;
   rights.Set({ProtectionFlag::kPermissionString, ProtectionFlag::kEdit});
   rights.Set(ProtectionFlag::kFormat, !record.formatting);
   switch (record.edit) {
@@ -47,9 +48,7 @@ std::optional<Flags<ProtectionFlag>> RestrictRights(Flags<ProtectionFlag> rights
       rights.Clear(ProtectionFlag::kFormsRestrictions);
       break;
     case EditMode::none:
-    case EditMode::trackedChanges:
-      if (!record.formatting) return std::nullopt;
-      break;
+    case EditMode::trackedChanges: break;
   }
   return rights;
 }
@@ -72,6 +71,11 @@ std::optional<ReturnedProtection> ImportProtection(const Element& settings) {
     stored.record->edit = EditMode::none;
   } else {
     rights = RestrictRights(stored.rights, *stored.record);
+    // A restriction that its author left out of force locks nothing: the host keeps every right, and the
+    // permission string carries the restriction for the way back.
+    if (rights && !stored.record->enforcement) {
+      rights = Flags<ProtectionFlag>{ProtectionFlag::kAllRights, ProtectionFlag::kPermissionString};
+    }
   }
   if (!rights) return std::nullopt;
   return ReturnedProtection{rights->Bits(), PermissionStringToGlobal(*stored.record)};

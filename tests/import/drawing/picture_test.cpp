@@ -137,6 +137,16 @@ TEST(Pictures, LinkedPictureCarriesItsTarget) {
   EXPECT_EQ(document.MainStory().objects.at(0).PayloadSize(), 61u);
 }
 
+// The head of a picture counts the 8-bit form of the link in 15 bits; the wide form after it holds it whole.
+TEST(Pictures, ALinkedPictureKeepsATargetLongerThanTheHeadCanCount) {
+  const std::string target = std::string(40000, 'a') + ".png";
+  const Imported document =
+      Import(WithPicture(InlineRun(Picture({}, "r:link='far'"))).ExternalLink("far", "image", target));
+  EXPECT_EQ(ToUtf8(PictureOf(document).link), target);
+  EXPECT_THAT(Values(Export(document).Root("word/_rels/document.xml.rels"), "Relationship", "Target"),
+              testing::Contains(target));
+}
+
 TEST(Pictures, ALinkedPictureComesBackAsAUriOfTheSameFile) {
   const std::tuple<const char*, std::u16string, const char*> cases[] = {
       {"file:///C:/pics/a%20b%23c.png", u"C:\\pics\\a b%23c.png", "file:///C:/pics/a%20b%23c.png"},

@@ -82,6 +82,40 @@ TEST(Bookmarks, MoreThanABlockCanCountGoOnInTheNextBlock) {
   EXPECT_EQ(Values(Export(imported).Body(), "bookmarkStart", "name").size(), kCount);
 }
 
+// Where no paragraph ends between them, those that a block cannot count are left out.
+TEST(Bookmarks, BeyondWhatABlockCanCountAtOnePositionTheRestAreLeftOut) {
+  constexpr size_t kCount = 70000;
+  std::string points;
+  for (size_t i = 0; i < kCount; ++i) {
+    points += "<w:bookmarkStart w:id='" + std::to_string(i) + "' w:name='p" + std::to_string(i) +
+              "'/><w:bookmarkEnd w:id='" + std::to_string(i) + "'/>";
+  }
+  const Imported imported = Import(Body("<w:p>" + TextRun("a") + points + TextRun("b") + "</w:p>"));
+  ASSERT_EQ(imported.blocks.size(), 1u);
+  EXPECT_EQ(imported.Text(), u"ab\n");
+  const ImportedBlock story = imported.MainStory();
+  ASSERT_EQ(story.bookmarks.size(), 65535u);
+  EXPECT_EQ(story.strings.Get(story.bookmarks.back().name), u"p65534");
+  EXPECT_EQ(Values(Export(imported).Body(), "bookmarkStart", "name").size(), 65535u);
+}
+
+// A paragraph longer than a block is cut every 64,000 characters, and each block but the last gets a mark.
+TEST(Bookmarks, OneAtACutInsideAParagraphComesBackOnce) {
+  const auto bookmark = [](const std::string& id, const std::string& name, const std::string& text) {
+    return "<w:bookmarkStart w:id='" + id + "' w:name='" + name + "'/>" + TextRun(text) +
+           "<w:bookmarkEnd w:id='" + id + "'/>";
+  };
+  const Imported imported = Import(Body(
+      "<w:p>" + TextRun(std::string(64000, 'x')) + bookmark("1", "point", "") + bookmark("2", "mark", "y") +
+      TextRun(std::string(63999, 'x')) + bookmark("3", "late", "z") + "</w:p>"));
+  ASSERT_EQ(imported.blocks.size(), 3u);
+  const HostRangeRecord& late = imported.docData->ranges.at(1);
+  EXPECT_EQ(imported.Text().substr(late.start, late.end - late.start), u"z");
+  for (const Exported& exported : {Export(imported), RoundTrip(Export(imported))}) {
+    EXPECT_THAT(Values(exported.Body(), "bookmarkStart", "name"), ElementsAre("point", "mark", "late"));
+  }
+}
+
 TEST(Permissions, OnlyThoseTheHostCanExpressAreImported) {
   const auto editors = [](const std::string& attributes) {
     const Imported imported =

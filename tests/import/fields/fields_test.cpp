@@ -67,6 +67,25 @@ std::string InnerField(const std::string& instruction, const std::string& result
   return InnerFieldOf(Instruction(instruction), result);
 }
 
+TEST(Fields, OneWithoutAnEndEndsWithItsInstructionsParagraphOrWithTheStory) {
+  const std::string begin = FieldChar("begin");
+  const std::pair<std::string, const char*> cases[] = {
+      {InParagraph(TextRun("a") + begin + Instruction("DATE")) + TextParagraph("b"), "a{}\nb\n"},
+      {InParagraph(begin + Instruction("AUTHOR") + TextRun("in the instruction")) + TextParagraph("b"),
+       "{}\nb\n"},
+      {InParagraph(FieldStart("DATE") + TextRun("a")) + TextParagraph("b"), "{a\nb\n}"},
+      {InParagraph(begin + Instruction("DATE") + Field("AUTHOR", "x")) + TextParagraph("b"), "{}\nb\n"},
+      // An instruction may go on in the next paragraph, when its end comes.
+      {InParagraph(begin + Instruction("IF 1 = 1 \"a")) +
+           InParagraph(Instruction("b\"") + FieldChar("separate") + TextRun("a") + FieldChar("end")) +
+           TextParagraph("b"),
+       "{a}\nb\n"},
+  };
+  for (const auto& [content, expected] : cases) {
+    EXPECT_EQ(MarkedText(Import(Body(content)).MainStory()), expected) << content;
+  }
+}
+
 TEST(Fields, AFieldInsideAnInstructionStaysInItsToken) {
   const std::u16string gender =
       u"\x13 MERGEFIELD Gender \x14"

@@ -31,6 +31,15 @@ TEST(Protection, TheEditModeDecidesTheRights) {
   EXPECT_EQ(rights("w:edit='trackedChanges' w:formatting='1'"), 0x6FFu);
 }
 
+TEST(Protection, ARestrictionOutOfForceLeavesTheHostEveryRightAndTheStringKeepsIt) {
+  for (const std::string edit : {"readOnly", "forms", "comments"}) {
+    const Imported imported =
+        ImportProtected("w:edit='" + edit + "' w:formatting='1' w:enforcement='0'" + kHash);
+    EXPECT_EQ(uint32_t{imported.parameters.protectionFlags}, 0x7FFu) << edit;
+    EXPECT_THAT(PermissionString(imported), HasSubstr(";" + edit + ";1;0;SHA-512;")) << edit;
+  }
+}
+
 TEST(Protection, TheStringNamesTheAlgorithm) {
   EXPECT_THAT(
       PermissionString(ImportProtected("w:edit='readOnly'" + kHash)),
