@@ -149,6 +149,8 @@ std::u16string LevelText::ShowHead(std::span<const std::u16string, kListLevelCou
     if (const std::optional<int> level = PlaceholderAt(head, position)) {
       result += shown[*level];
       position += kPlaceholderLength;
+      // A number that shows nothing has nothing to separate from the next: "%1.%2" reads "1", not ".1".
+      if (shown[*level].empty() && position < head.size() && !PlaceholderAt(head, position)) ++position;
     } else {
       result += head[position++];
     }

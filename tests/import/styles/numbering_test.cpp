@@ -144,6 +144,13 @@ TEST(Lists, NumbersAreShownInTheFormatOfTheirLevel) {
   for (const auto& row : cases) EXPECT_EQ(ShowListNumber(row.format, row.value), row.shown) << row.value;
 }
 
+TEST(Lists, AnItemWithoutNumberStillRestartsTheLevelsBelowIt) {
+  const std::string body = Item(0) + Item(1) + Item(1) + Item(0) + Item(1) + Item(2);
+  EXPECT_THAT(Labels(List(Level(0, "Part", "none") + Level(1, "%2.")), body), ElementsAre("1.", "2.", "1."));
+  EXPECT_THAT(Labels(List(Level(0, "%1", "none") + Level(1, "%1.%2") + Level(2, "%1.%2.%3")), body),
+              ElementsAre("1", "2", "1", "1.1"));
+}
+
 TEST(Lists, CharactersBeyondOneByteGoAsTexts) {
   const HostParaNumbering item = FirstItem(Level(0, "第%1章"));
   EXPECT_EQ(std::tuple(item.charBefore, item.charAfter), std::tuple(0, 0));
