@@ -184,12 +184,13 @@ void ListCounters::SetAffixes(const Item& item, int64_t value, HostParaNumbering
   bool showsAbove = text.showsHigherLevels || (item.ilvl == 0 && item.List().isMultiLevel);
   std::u16string_view labelAbove;
   if (text.showsHigherLevels && !forStyle_) {
-    // The host shows the label of the item above this one's number. Where that would read otherwise than
-    // Word's numbers, which come from the item's own list, the numbers above are written as they stand.
+    // The host shows the label of the item above, of whatever list, before this one's number. Where that
+    // would read otherwise than Word's numbers, which come from the item's own list, the numbers above are
+    // written as they stand.
     const OpenLevel& parent = openLevels_[item.ilvl - 1];
     const std::u16string head = ShowNumbersAbove(item);
     const std::u16string_view under = parent.level ? text.PrefixUnder(parent.level->text) : u"";
-    if (parent.list == &item.List() && parent.showsAbove && head == Concat(parent.label, under)) {
+    if (parent.level && parent.showsAbove && head == Concat(parent.label, under)) {
       prefix = under;
       labelAbove = parent.label;
     } else {
@@ -202,8 +203,7 @@ void ListCounters::SetAffixes(const Item& item, int64_t value, HostParaNumbering
   numbering.flags.Set(showsAbove ? HostNumberingFlag::kMultiLevel : HostNumberingFlag::kSingleLevel);
 
   const std::u16string number = ShowListNumber(item.level.ShownFormat(), value);
-  openLevels_[item.ilvl] = {&item.List(), &item.level, Concat(labelAbove, prefix, number, text.suffix),
-                            showsAbove};
+  openLevels_[item.ilvl] = {&item.level, Concat(labelAbove, prefix, number, text.suffix), showsAbove};
   std::fill(openLevels_.begin() + item.ilvl + 1, openLevels_.end(), OpenLevel());
 }
 

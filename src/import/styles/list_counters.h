@@ -60,7 +60,6 @@ class ListCounters {
 
   /// The last numbered item at some level, of whatever list.
   struct OpenLevel {
-    const ImportedAbstractNum* list = nullptr;
     const ImportedLevel* level = nullptr;
     std::u16string label;     // as the host shows it
     bool showsAbove = false;  // the host composes it from the label of the item above
