@@ -22,7 +22,6 @@ struct ListCounters::Item {
 
   const ImportedAbstractNum& List() const { return *num.definition; }
   LevelCounter& Counter() const { return counters.levels[ilvl]; }
-  bool IsOverridden() const { return &level != List().levels[ilvl]; }
 };
 
 namespace {

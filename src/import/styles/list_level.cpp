@@ -155,6 +155,7 @@ std::u16string LevelText::ShowHead(std::span<const std::u16string, kListLevelCou
       result += head[position++];
     }
   }
+  result.resize(std::min(result.size(), kMaxLevelTextLength));
   return result;
 }
 

@@ -37,7 +37,7 @@ struct LevelText {
   /// The text just before the own number, less what the host already shows as the suffix of `parent`.
   std::u16string_view PrefixUnder(const LevelText& parent) const;
   /// The text before the own number, with `shown[k]` in place of the placeholder of level k; an empty one
-  /// takes the separator after it along.
+  /// takes the separator after it along. No longer than a level text.
   std::u16string ShowHead(std::span<const std::u16string, kListLevelCount> shown) const;
 };
 
