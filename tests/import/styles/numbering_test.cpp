@@ -112,7 +112,8 @@ TEST(Lists, NumbersAboveThatTheHostWouldShowOtherwiseAreWrittenOut) {
       Definition(0, Level(0, "Article %1") + Level(1, "Section %1.%2")) + Num(1, 0) +
       Definition(1, Level(0, "%1", "decimal", "<w:start w:val='3'/>") + Level(1, "%1.%2")) + Num(2, 1) +
       Definition(2, Level(0, "%1.", "upperRoman") + Level(1, "%1.%2", "lowerLetter", "<w:isLgl/>")) +
-      Num(3, 2);
+      Num(3, 2) + Definition(3, Level(0, "%1.", "decimal", "<w:start w:val='3'/>") + Level(1, "%1.%2")) +
+      Num(4, 3);
   const std::pair<std::string, std::vector<std::string>> cases[] = {
       {Item(0) + Item(1) + Item(1) + Item(0) + Item(1),
        {"Article 1", "Section 1.1", "Section 1.2", "Article 2", "Section 2.1"}},
@@ -120,6 +121,7 @@ TEST(Lists, NumbersAboveThatTheHostWouldShowOtherwiseAreWrittenOut) {
       {Item(0, 2) + Item(1, 2), {"3", ".1"}},     // the host shows "3" before ".1"
       {Item(0, 2) + Item(0) + Item(1, 2), {"3", "Article 1", "3.1"}},
       {Item(0, 3) + Item(0, 3) + Item(1, 3), {"1.", "2.", "2.1"}},
+      {Item(0, 4) + Item(1, 2), {"3.", "1"}},  // the label of another list reads as the own numbers
   };
   for (const auto& [body, labels] : cases) EXPECT_EQ(Labels(numbering, body), labels) << body;
 
