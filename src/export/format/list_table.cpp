@@ -24,6 +24,7 @@ void ListCounters::Set::Record(ListPlace place) {
   for (size_t between = lastLevel + 1; between < place.ilvl; ++between) levels[between].skipped = true;
   for (size_t level = place.ilvl; level < kListLevelCount; ++level) {
     levels[level].skipped = false;
+    levels[level].restarted = level > place.ilvl;
     levels[level].instance = place.numId;
   }
   lastLevel = place.ilvl;
@@ -44,8 +45,7 @@ ListPlace ExportListTable::ResolveParagraphNumbering(const HostParaFormatEx& for
     const bool restart = HasNumberingFlag(format, HostNumberingFlag::kRestart);
     level->start = set.Count(*level, restart);
     const ListCounters::Level& last = set.levels[place.ilvl];
-    if (last.instance != 0 && !restart && !last.skipped)
-      place.numId = ContinueNumberedList(*level, last.instance);
+    if (last.instance != 0 && !restart && !last.skipped) place.numId = ContinueNumberedList(*level, last);
   }
   if (place.numId == 0) place.numId = BeginParagraphList(*level, showsUpperLevels, set);
   set.Record(place);
@@ -70,19 +70,23 @@ uint32_t ExportListTable::JoinBulletList(const ListLevelDef& level) {
   return free.empty() ? 0 : DefineLevel(*free.begin(), level);
 }
 
-uint32_t ExportListTable::ContinueNumberedList(ListLevelDef level, uint32_t instance) {
-  const ListInstance& last = instances_[instance - 1];
-  const ListDefinition& definition = definitions_[last.definition];
+uint32_t ExportListTable::ContinueNumberedList(ListLevelDef level, const ListCounters::Level& last) {
+  const ListInstance& instance = instances_[last.instance - 1];
+  const ListDefinition& definition = definitions_[instance.definition];
   const ListLevelDef& own = definition.levels[level.level];
-  if (!own.defined) return DefineLevel(last.definition, level);
+  if (!own.defined) return DefineLevel(instance.definition, level);
 
-  const auto overridden = last.overrides.find(level.level);
-  const ListLevelDef& current = overridden == last.overrides.end() ? own : overridden->second;
-  if (LevelsMatch(current, level)) return instance;
-  if (LevelsMatch(own, level)) return definition.instances.front();
-  if (current.kind != level.kind) return 0;
+  // After an item above, Word shows the level's start, which may not be the number that comes next.
+  const auto showsNext = [&](const ListLevelDef& shown) {
+    return !last.restarted || shown.start == level.start;
+  };
+  const auto overridden = instance.overrides.find(level.level);
+  const ListLevelDef& current = overridden == instance.overrides.end() ? own : overridden->second;
+  if (LevelsMatch(current, level) && showsNext(current)) return last.instance;
+  if (LevelsMatch(own, level) && showsNext(own)) return definition.instances.front();
+  if (current.kind != level.kind || !showsNext(current)) return 0;
   level.start = current.start;
-  return FindOrAddOverride(last.definition, level);
+  return FindOrAddOverride(instance.definition, level);
 }
 
 uint32_t ExportListTable::FindOrAddOverride(size_t definition, const ListLevelDef& level) {

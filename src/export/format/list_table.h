@@ -40,7 +40,8 @@ class ListCounters {
   struct Level {
     std::array<uint32_t, kKindCount> numbers{};  // the last one shown, by kind
     uint32_t instance = 0;
-    bool skipped = false;  // a deeper level was entered without it, so its list cannot go on
+    bool skipped = false;    // a deeper level was entered without it, so its list cannot go on
+    bool restarted = false;  // an item above has come since, after which Word starts this level again
   };
 
   struct Set {
@@ -73,7 +74,7 @@ class ExportListTable {
  private:
   // These give an instance, or 0 when the level needs a new list.
   uint32_t JoinBulletList(const ListLevelDef& level);
-  uint32_t ContinueNumberedList(ListLevelDef level, uint32_t instance);
+  uint32_t ContinueNumberedList(ListLevelDef level, const ListCounters::Level& last);
 
   uint32_t FindOrAddOverride(size_t definition, const ListLevelDef& level);
   uint32_t BeginParagraphList(const ListLevelDef& level, bool showsUpperLevels, const ListCounters::Set& set);

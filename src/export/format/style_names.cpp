@@ -45,9 +45,8 @@ class StyleKeys {
 };
 
 bool StyleHasTocLevel(const ExportStyleEntry& entry, uint16_t row) {
-  constexpr uint16_t kDeepestHeading = 9;
-  if (row < kBuiltinHeading1 || row > kDeepestHeading) return true;
-  return std::min<uint16_t>(entry.paragraph.outline, kDeepestHeading) == row;
+  if (!IsBuiltinHeading(row)) return true;
+  return std::min<uint16_t>(entry.paragraph.outline, kBuiltinHeading9) == row;
 }
 
 class StyleNamer {

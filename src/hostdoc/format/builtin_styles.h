@@ -20,12 +20,14 @@ struct BuiltinStyle {
 inline constexpr uint16_t kBuiltinStyleCount = 376;
 inline constexpr uint16_t kBuiltinNormal = 0;
 inline constexpr uint16_t kBuiltinHeading1 = 1;
+inline constexpr uint16_t kBuiltinHeading9 = 9;
 inline constexpr uint16_t kBuiltinToc1 = 19;
 inline constexpr uint16_t kBuiltinToc9 = 27;
 inline constexpr uint16_t kBuiltinDefaultParagraphFont = 65;
 inline constexpr uint16_t kBuiltinTocHeading = 266;
 
 constexpr bool IsBuiltinTocLevel(uint16_t row) { return row >= kBuiltinToc1 && row <= kBuiltinToc9; }
+constexpr bool IsBuiltinHeading(uint16_t row) { return row >= kBuiltinHeading1 && row <= kBuiltinHeading9; }
 
 /// `row` must be below kBuiltinStyleCount.
 const BuiltinStyle& GetBuiltinStyle(uint16_t row);

@@ -6,6 +6,7 @@
 #include "core/measures.h"
 #include "core/numbers.h"
 #include "core/string_pool.h"
+#include "core/text.h"
 #include "hostdoc/format/host_text.h"
 #include "import/format/font_selector.h"
 #include "import/format/font_slot.h"
@@ -21,7 +22,6 @@ struct ListCounters::Item {
 
   const ImportedAbstractNum& List() const { return *num.definition; }
   LevelCounter& Counter() const { return counters.levels[ilvl]; }
-  bool IsOverridden() const { return &level != List().levels[ilvl]; }
 };
 
 namespace {
@@ -57,6 +57,12 @@ void SetAffix(std::u16string_view affix, CStringPool& texts, char16_t& character
   }
 }
 
+/// The instance's own level where it overrides that of the definition.
+const ImportedLevel* LevelOfInstance(const ImportedNum& num, int ilvl) {
+  const auto& levelOverride = num.overrides[ilvl];
+  return levelOverride && levelOverride->level ? levelOverride->level : num.definition->levels[ilvl];
+}
+
 CharFormat LabelFormatOf(const ImportedLevel& level, const CharFormat& run) {
   CharFormat label = run;
   for (RunFont& font : label.fonts) font.themeFont.reset();
@@ -90,7 +96,7 @@ ConvertedLevel ListCounters::ConvertImportedLevel(ParagraphFormat& paragraph, co
     MapSymbolBullet(level.text.text.front(), converted.labelFormat, run, numbering);
   } else if (level.text.HasNumber()) {
     SetHostListKind(format, value, numbering);
-    SetAffixes(*item, numbering);
+    SetAffixes(*item, value, numbering);
     ContinueSequence(*item, numbering);
   }
 
@@ -115,9 +121,7 @@ std::optional<ListCounters::Item> ListCounters::FindItem(const ParagraphFormat& 
   const int ilvl = paragraph.ilvl;
   if (!num || !IsListLevel(ilvl)) return std::nullopt;
 
-  const auto& levelOverride = num->overrides[ilvl];
-  const ImportedLevel* level =
-      levelOverride && levelOverride->level ? levelOverride->level : num->definition->levels[ilvl];
+  const ImportedLevel* level = LevelOfInstance(*num, ilvl);
   if (!level) return std::nullopt;
   return Item{*num, ilvl, *level, counters_[num->definition]};
 }
@@ -159,33 +163,46 @@ int64_t ListCounters::Count(const Item& item, HostParaNumbering& numbering) {
   return value;
 }
 
-/// The level whose number the host will show before this item's.
-const ImportedLevel* ListCounters::FindParent(const Item& item) const {
-  const int above = item.ilvl - 1;
-  const OpenLevel& open = openLevels_[above];
-  if (open.list && open.list != &item.List()) return open.level;
-  if (const ImportedLevel* lastUsed = item.counters.levels[above].lastUsed) return lastUsed;
-  return item.IsOverridden() ? item.List().levels[above] : nullptr;
+/// The text before the item's own number as Word shows it, with the numbers of the levels above.
+std::u16string ListCounters::ShowNumbersAbove(const Item& item) const {
+  std::array<std::u16string, kListLevelCount> shown;
+  for (int above = 0; above < item.ilvl; ++above) {
+    const LevelCounter& counter = item.counters.levels[above];
+    const ImportedLevel* level = counter.lastUsed ? counter.lastUsed : LevelOfInstance(item.num, above);
+    if (!level) continue;
+    // A legal level shows every number in digits.
+    const NumberFormat format = item.level.isLegal ? NumberFormat::decimal : level->format;
+    shown[above] = ShowListNumber(format, counter.value.value_or(level->start));
+  }
+  return item.level.text.ShowHead(shown);
 }
 
-void ListCounters::SetAffixes(const Item& item, HostParaNumbering& numbering) {
+void ListCounters::SetAffixes(const Item& item, int64_t value, HostParaNumbering& numbering) {
   const LevelText& text = item.level.text;
-  std::u16string_view prefix = text.prefix;
+  std::u16string prefix = text.prefix;
+  bool showsAbove = text.showsHigherLevels || (item.ilvl == 0 && item.List().isMultiLevel);
+  std::u16string_view labelAbove;
   if (text.showsHigherLevels && !forStyle_) {
-    const ImportedLevel* parent = FindParent(item);
-    if (parent && parent->text.HasNumber()) {
-      prefix = text.PrefixUnder(parent->text);
-    } else if (!openLevels_[item.ilvl - 1].list && prefix.starts_with(u'.')) {
-      prefix.remove_prefix(1);  // there is no number for the dot to follow
+    // The host shows the label of the item above, of whatever list, before this one's number. Where that
+    // would read otherwise than Word's numbers, which come from the item's own list, the numbers above are
+    // written as they stand.
+    const OpenLevel& parent = openLevels_[item.ilvl - 1];
+    const std::u16string head = ShowNumbersAbove(item);
+    const std::u16string_view under = parent.level ? text.PrefixUnder(parent.level->text) : u"";
+    if (parent.level && parent.showsAbove && head == Concat(parent.label, under)) {
+      prefix = under;
+      labelAbove = parent.label;
+    } else {
+      prefix = head;
+      showsAbove = false;
     }
   }
   SetAffix(prefix, texts_, numbering.charBefore, numbering.textBefore);
   SetAffix(text.suffix, texts_, numbering.charAfter, numbering.textAfter);
+  numbering.flags.Set(showsAbove ? HostNumberingFlag::kMultiLevel : HostNumberingFlag::kSingleLevel);
 
-  const bool multiLevel = text.showsHigherLevels || (item.ilvl == 0 && item.List().isMultiLevel);
-  numbering.flags.Set(multiLevel ? HostNumberingFlag::kMultiLevel : HostNumberingFlag::kSingleLevel);
-
-  openLevels_[item.ilvl] = {&item.List(), &item.level};
+  const std::u16string number = ShowListNumber(item.level.ShownFormat(), value);
+  openLevels_[item.ilvl] = {&item.level, Concat(labelAbove, prefix, number, text.suffix), showsAbove};
   std::fill(openLevels_.begin() + item.ilvl + 1, openLevels_.end(), OpenLevel());
 }
 

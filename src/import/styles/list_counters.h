@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -59,8 +60,9 @@ class ListCounters {
 
   /// The last numbered item at some level, of whatever list.
   struct OpenLevel {
-    const ImportedAbstractNum* list = nullptr;
     const ImportedLevel* level = nullptr;
+    std::u16string label;     // as the host shows it
+    bool showsAbove = false;  // the host composes it from the label of the item above
   };
 
   /// Items of one level and kind that the host numbers on from `first`.
@@ -76,8 +78,8 @@ class ListCounters {
   static void CountSkippedLevels(const Item& item);
   std::optional<int32_t> TakeStartOverride(const Item& item);
   int64_t Count(const Item& item, HostParaNumbering& numbering);
-  const ImportedLevel* FindParent(const Item& item) const;
-  void SetAffixes(const Item& item, HostParaNumbering& numbering);
+  std::u16string ShowNumbersAbove(const Item& item) const;
+  void SetAffixes(const Item& item, int64_t value, HostParaNumbering& numbering);
   void ContinueSequence(const Item& item, HostParaNumbering& numbering);
   void MapSymbolBullet(char16_t c, const CharFormat& format, const CharFormat& run,
                        HostParaNumbering& numbering);

@@ -61,7 +61,53 @@ void ReadLevelProperty(const Element& child, ImportedLevel& level, FontList& fon
   }
 }
 
+/// "a" to "z", then "aa" to "zz", and so on.
+std::u16string ShowLetters(int64_t value, char16_t a) {
+  constexpr int64_t kLetters = 26;
+  constexpr int64_t kMostRepeats = 255;  // far beyond any real list, and a bound on the text
+  const int64_t repeats = std::min((value - 1) / kLetters + 1, kMostRepeats);
+  return std::u16string(static_cast<size_t>(repeats), static_cast<char16_t>(a + (value - 1) % kLetters));
+}
+
+std::u16string ShowRoman(int64_t value, bool upper) {
+  struct Numeral {
+    int64_t value;
+    std::u16string_view lower, upper;
+  };
+  static constexpr Numeral kNumerals[] = {
+      {1000, u"m", u"M"}, {900, u"cm", u"CM"}, {500, u"d", u"D"},  {400, u"cd", u"CD"}, {100, u"c", u"C"},
+      {90, u"xc", u"XC"}, {50, u"l", u"L"},    {40, u"xl", u"XL"}, {10, u"x", u"X"},    {9, u"ix", u"IX"},
+      {5, u"v", u"V"},    {4, u"iv", u"IV"},   {1, u"i", u"I"}};
+  std::u16string shown;
+  for (const Numeral& numeral : kNumerals) {
+    for (; value >= numeral.value; value -= numeral.value) shown += upper ? numeral.upper : numeral.lower;
+  }
+  return shown;
+}
+
 }  // namespace
+
+std::u16string ShowListNumber(NumberFormat format, int64_t value) {
+  constexpr int64_t kRomanLimit = 4000;
+  const bool positive = value >= 1;
+  switch (format) {
+    case NumberFormat::none:
+    case NumberFormat::bullet: return {};
+    case NumberFormat::lowerLetter:
+      if (positive) return ShowLetters(value, u'a');
+      break;
+    case NumberFormat::upperLetter:
+      if (positive) return ShowLetters(value, u'A');
+      break;
+    case NumberFormat::lowerRoman:
+    case NumberFormat::upperRoman:
+      if (positive && value < kRomanLimit) return ShowRoman(value, format == NumberFormat::upperRoman);
+      break;
+    case NumberFormat::decimalZero: return FormatDecimal(value, 2);
+    default: break;
+  }
+  return FormatDecimal(value);
+}
 
 LevelText LevelText::Analyse(std::u16string_view source, int ilvl) {
   LevelText result;
@@ -94,6 +140,23 @@ std::u16string_view LevelText::PrefixUnder(const LevelText& parent) const {
   size_t shown = std::min(between.size(), parent.suffix.size());
   while (!parent.suffix.ends_with(between.substr(0, shown))) --shown;
   return between.substr(shown);
+}
+
+std::u16string LevelText::ShowHead(std::span<const std::u16string, kListLevelCount> shown) const {
+  const std::u16string_view head = std::u16string_view(text).substr(0, own);
+  std::u16string result;
+  for (size_t position = 0; position < head.size();) {
+    if (const std::optional<int> level = PlaceholderAt(head, position)) {
+      result += shown[*level];
+      position += kPlaceholderLength;
+      // A number that shows nothing has nothing to separate from the next: "%1.%2" reads "1", not ".1".
+      if (shown[*level].empty() && position < head.size() && !PlaceholderAt(head, position)) ++position;
+    } else {
+      result += head[position++];
+    }
+  }
+  result.resize(std::min(result.size(), kMaxLevelTextLength));
+  return result;
 }
 
 ImportedLevel ReadLevel(const Element& element, int ilvl, FontList& fonts) {

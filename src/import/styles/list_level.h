@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ struct LevelText {
   void TakePrefixAfter(const LevelText& above);
   /// The text just before the own number, less what the host already shows as the suffix of `parent`.
   std::u16string_view PrefixUnder(const LevelText& parent) const;
+  /// The text before the own number, with `shown[k]` in place of the placeholder of level k; an empty one
+  /// takes the separator after it along. No longer than a level text.
+  std::u16string ShowHead(std::span<const std::u16string, kListLevelCount> shown) const;
 };
 
 struct ImportedLevel {
@@ -49,6 +53,10 @@ struct ImportedLevel {
 
   NumberFormat ShownFormat() const { return isLegal ? NumberFormat::decimal : format; }
 };
+
+/// A level's number as a level text shows it: letters and Roman numerals as such, nothing for "none" and
+/// bullets, and any other format in decimal digits.
+std::u16string ShowListNumber(NumberFormat format, int64_t value);
 
 /// Reads the children of a `w:lvl`.
 ImportedLevel ReadLevel(const Element& element, int ilvl, FontList& fonts);

@@ -103,6 +103,10 @@ void StyleSheet::Reader::ReadStyleProperties(const Element& child, StyleProperti
 
 void StyleSheet::Reader::Classify(ImportedStyle& style, std::u16string_view id, bool isDefault) {
   const std::optional<uint16_t> builtin = names_.MatchBuiltinStyle(style, id);
+  // A built-in heading is a heading of its level whether or not it says so.
+  std::optional<uint8_t>& outlineLevel = style.properties.paragraph.outlineLevel;
+  if (style.builtin && IsBuiltinHeading(*style.builtin) && !outlineLevel)
+    outlineLevel = static_cast<uint8_t>(*style.builtin - kBuiltinHeading1);
   if (style.type == StyleType::paragraph) {
     style.goesToHost = true;
     if (isDefault) sheet_.defaultParagraphStyle_ = style.index;

@@ -71,6 +71,14 @@ TEST(Numbering, ANumberedLevelUnderABulletStaysNumbered) {
               testing::StartsWith("start[val=3] numFmt[val=decimal] suff[val=tab] lvlText[val=%2.]"));
 }
 
+TEST(Numbering, ANumberThatGoesOnUnderAnItemAboveIsNotShownAsTheLevelsStart) {
+  const Item below{.level = 2, .suffix = u')'};
+  const Exported exported = Export(ListOf({below, {Kind::kBullet}, below, {Kind::kBullet}, below}));
+  EXPECT_THAT(Values(exported.Body(), "numId"), ElementsAre("1", "2", "2", "2", "3"));
+  // Word counts the second in the list of bullets from its start, 2, and would show the third as 2 too.
+  EXPECT_THAT(Values(Find(Numbering(exported), "abstractNum", 2), "lvl/start").at(1), "3");
+}
+
 TEST(Numbering, ANumberIsAsLargeAsTheTextAfterItAndABulletCanHaveASizeOfItsOwn) {
   const struct {
     Kind kind;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/numbers.h"
+#include "import/styles/list_level.h"
 #include "support/import.h"
 
 namespace nq::test {
@@ -92,18 +93,64 @@ TEST(Lists, StartOverrideRestartsOnlyAtItsFirstParagraph) {
               ElementsAre("1.", "(1)", "7.", "8.", "(7)", "4-"));
 }
 
+// Unless the host, which shows the whole label above, would read otherwise: "1)-1)".
 TEST(Lists, EachLevelAddsOnlyItsOwnPartToTheNumbersAbove) {
   const struct {
     std::string first, second, label;
-  } cases[] = {{"%1.", "%1.%2.", "1."},         {"%1", "%1.%2", ".1"},  {"%1)", "%1-%2)", "-1)"},
+  } cases[] = {{"%1.", "%1.%2.", "1."},         {"%1", "%1.%2", ".1"},  {"%1)", "%1-%2)", "1-1)"},
                {"%1.", "%1. Sec %2", " Sec 1"}, {"%1.", "%2.%3", "1."}, {"%1.", "%2--%1", "1-"}};
   for (const auto& row : cases) {
     EXPECT_EQ(Labels(List(Level(0, row.first) + Level(1, row.second)), Item(0) + Item(1)).at(1), row.label)
         << row.second;
   }
-  EXPECT_THAT(Labels(List(Level(0, "%1") + Level(1, "%1.%2")), Item(1)), ElementsAre("1"));
   EXPECT_TRUE(FirstItem(Level(0, "%1") + Level(1, "%1.%2")).flags.Has(HostNumberingFlag::kMultiLevel));
   EXPECT_TRUE(FirstItem(kThreeLevels).flags.Has(HostNumberingFlag::kSingleLevel));
+}
+
+TEST(Lists, NumbersAboveThatTheHostWouldShowOtherwiseAreWrittenOut) {
+  const std::string numbering =
+      Definition(0, Level(0, "Article %1") + Level(1, "Section %1.%2")) + Num(1, 0) +
+      Definition(1, Level(0, "%1", "decimal", "<w:start w:val='3'/>") + Level(1, "%1.%2")) + Num(2, 1) +
+      Definition(2, Level(0, "%1.", "upperRoman") + Level(1, "%1.%2", "lowerLetter", "<w:isLgl/>")) +
+      Num(3, 2) + Definition(3, Level(0, "%1.", "decimal", "<w:start w:val='3'/>") + Level(1, "%1.%2")) +
+      Num(4, 3);
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {Item(0) + Item(1) + Item(1) + Item(0) + Item(1),
+       {"Article 1", "Section 1.1", "Section 1.2", "Article 2", "Section 2.1"}},
+      {Item(1, 2) + Item(1, 2), {"3.1", "3.2"}},  // the level above has never had an item
+      {Item(0, 2) + Item(1, 2), {"3", ".1"}},     // the host shows "3" before ".1"
+      {Item(0, 2) + Item(0) + Item(1, 2), {"3", "Article 1", "3.1"}},
+      {Item(0, 3) + Item(0, 3) + Item(1, 3), {"1.", "2.", "2.1"}},
+      {Item(0, 4) + Item(1, 2), {"3.", "1"}},  // the label of another list reads as the own numbers
+  };
+  for (const auto& [body, labels] : cases) EXPECT_EQ(Labels(numbering, body), labels) << body;
+
+  const Imported imported =
+      Import(Body(TextParagraph("a", NumPr(1, 0)) + TextParagraph("b", NumPr(1, 1))).Numbering(numbering));
+  EXPECT_TRUE(imported.MainStory().FormatOfText(u"b").numbering.flags.Has(HostNumberingFlag::kSingleLevel));
+}
+
+TEST(Lists, NumbersAreShownInTheFormatOfTheirLevel) {
+  const struct {
+    NumberFormat format;
+    int64_t value;
+    std::u16string_view shown;
+  } cases[] = {{NumberFormat::decimal, 12, u"12"},
+               {NumberFormat::decimalZero, 7, u"07"},
+               {NumberFormat::lowerLetter, 28, u"bb"},
+               {NumberFormat::upperLetter, 3, u"C"},
+               {NumberFormat::upperRoman, 1994, u"MCMXCIV"},
+               {NumberFormat::lowerRoman, 4000, u"4000"},
+               {NumberFormat::none, 5, u""},
+               {NumberFormat::ordinal, 0, u"0"}};
+  for (const auto& row : cases) EXPECT_EQ(ShowListNumber(row.format, row.value), row.shown) << row.value;
+}
+
+TEST(Lists, AnItemWithoutNumberStillRestartsTheLevelsBelowIt) {
+  const std::string body = Item(0) + Item(1) + Item(1) + Item(0) + Item(1) + Item(2);
+  EXPECT_THAT(Labels(List(Level(0, "Part", "none") + Level(1, "%2.")), body), ElementsAre("1.", "2.", "1."));
+  EXPECT_THAT(Labels(List(Level(0, "%1", "none") + Level(1, "%1.%2") + Level(2, "%1.%2.%3")), body),
+              ElementsAre("1", "2", "1", "1.1"));
 }
 
 TEST(Lists, CharactersBeyondOneByteGoAsTexts) {

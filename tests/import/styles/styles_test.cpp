@@ -47,6 +47,24 @@ TEST(Styles, NamesAreUniqueAndOnlyBuiltinStylesHaveTheirs) {
                                     std::nullopt, std::nullopt));
 }
 
+TEST(Styles, BuiltinHeadingsAreHeadingsOfTheirLevelUnlessTheySayOtherwise) {
+  const std::string bodyText = "<w:pPr><w:outlineLvl w:val='9'/></w:pPr>";
+  const Docx package = Body("<w:p/>").Styles(kNormal + Style("paragraph", "Heading1", Name("heading 1")) +
+                                             Style("paragraph", "Heading2", Name("heading 2") + bodyText) +
+                                             Style("paragraph", "Sub", Name("Sub") + BasedOn("Heading1")) +
+                                             Style("paragraph", "HeadingX", Name("heading x")));
+  std::vector<uint8_t> levels;
+  for (const HostStyleRecord& style : Import(package).docData->styles)
+    levels.push_back(style.paragraph.outline);
+  EXPECT_THAT(levels, ElementsAre(0, 1, 0, 1, 0));
+
+  const Exported exported = RoundTrip(package);
+  EXPECT_THAT(Values(exported.Root("word/styles.xml"), "style/name"),
+              ElementsAre("Normal", "heading 1", "Heading 21", "Sub", "heading x"));
+  // Normal states every value; the others, what differs from their base.
+  EXPECT_THAT(Values(exported.Root("word/styles.xml"), "style/pPr/outlineLvl"), ElementsAre("9", "0"));
+}
+
 TEST(Styles, InheritFromEarlierAndLaterStylesOfTheirType) {
   const std::vector<HostStyleRecord> styles =
       ImportStyles(kDefaults + Style("paragraph", "child", BasedOn("base") + R"(<w:next w:val="other"/>
