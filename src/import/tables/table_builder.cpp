@@ -35,6 +35,7 @@ TableBuilder::TableBuilder(const TableSetup& setup, const TableProperties& prope
   properties_.Apply(setup.style.whole.table);
   properties_.Apply(properties);
   table_.grid = std::move(grid);
+  writtenGridWidth_ = table_.grid.Total();
 }
 
 void TableBuilder::StartRow(const TableProperties& exceptions, const RowProperties& properties,
@@ -217,9 +218,20 @@ void TableBuilder::FitPreferredWidths(int32_t baseWidth, int32_t tableWidth) {
       while (last + 1 < cells.size() && cells[last + 1].merge.Has(CellMerge::kContinuesHorizontal)) ++last;
     }
     const int64_t present = table_.grid.Width(cells[i].firstColumn, cells[last].endColumn);
-    const int64_t missing = WidthToTwips(row_.requests[i].width, baseWidth) - present;
+    const int64_t missing = std::min(WidthToTwips(row_.requests[i].width, baseWidth) - present,
+                                     RoomToGrow(tableWidth) - table_.grid.Total());
     table_.grid.GrowGrid(cells[last].endColumn - 1, std::max<int64_t>(missing, 0), tableWidth);
   }
+}
+
+// Word fits a table of no width of its own beside its indent, however wide its cells would like to be, and
+// saves the grid that it laid out: a cell's wish never pushes such a table past the margin, or past its grid.
+int64_t TableBuilder::RoomToGrow(int32_t tableWidth) const {
+  if (tableWidth != 0 || setup_.isNested || setup_.availableWidth <= 0) {
+    return std::numeric_limits<int64_t>::max();
+  }
+  const int64_t room = int64_t{setup_.availableWidth} - row_.table.indent.value_or(0);
+  return std::max(room, writtenGridWidth_);
 }
 
 }  // namespace nq

@@ -64,6 +64,7 @@ class TableBuilder {
   uint32_t SkipGridBefore(int32_t tableWidth);
   void AssignColumns(uint32_t column, int32_t baseWidth);
   void FitPreferredWidths(int32_t baseWidth, int32_t tableWidth);
+  int64_t RoomToGrow(int32_t tableWidth) const;
 
   TableSetup setup_;
   TableProperties properties_;
@@ -71,6 +72,7 @@ class TableBuilder {
   OpenRow row_;
   BandCounter rowBand_{TableCondition::kBand1Horz, TableCondition::kBand2Horz};
   std::optional<int32_t> firstCellMargin_;
+  int64_t writtenGridWidth_ = 0;
   bool isInHeaderRows_ = false;  // every row up to the present one repeats as a header
 };
 

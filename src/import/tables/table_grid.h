@@ -14,6 +14,7 @@ inline constexpr size_t kMaxGridColumns = 4096;
 class TableGrid {
  public:
   size_t Count() const { return widths_.size(); }
+  int64_t Total() const { return total_; }
   /// Of the columns from `first` up to, but not including, `end`.
   int64_t Width(size_t first, size_t end) const;
   /// The left edge of every column, then the right edge of the last.
