@@ -40,6 +40,7 @@ struct DocumentContext {
   CStringPool listTexts;
   CStringPool authors;
   CStringPool bookmarkNames;
+  CStringPool referredBookmarks;  // in lower case: Word finds a bookmark whatever the case of its name
 };
 
 }  // namespace nq

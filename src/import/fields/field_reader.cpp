@@ -227,8 +227,10 @@ void FieldReader::BeginHyperlink(FieldState& field, const Element& link) {
   if (!target) return;
   if (IsFieldTypeImported(FieldType::kHyperlink))
     return StoreFieldInstruction(field, MakeLinkInstruction(link, *target));
-  const bool isReserved = GetReservedBookmarkKind(target->anchor) != ReservedBookmarkKind::kNone;
-  if (!target->address.empty() || !isReserved || IsTocOpen()) field.hostField = BeginLink(*target);
+  const ReservedBookmarkKind reserved = GetReservedBookmarkKind(target->anchor);
+  // Of Word's own bookmarks, the import keeps only those that something refers to, as this link does.
+  const bool targetIsKept = reserved == ReservedBookmarkKind::kNone || IsReferenceTarget(reserved);
+  if (!target->address.empty() || targetIsKept || IsTocOpen()) field.hostField = BeginLink(*target);
 }
 
 uint32_t FieldReader::BeginLink(const LinkTarget& target) {
