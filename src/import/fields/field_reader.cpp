@@ -139,6 +139,9 @@ void FieldReader::CloseField(FieldStack::Entry entry) {
     if (controls_.IsOpen()) {
       controls_.EndFormField(FormDataOf(*entry));
     } else {
+      // Word shows nothing of a keyword that it does not know until fields are updated, while a reference
+      // without a result shows that its bookmark is missing.
+      if (entry->keywordUnknown && !current_.HasRun()) current_.ReplaceRecord(std::move(entry->asWritten));
       current_.EndFieldResult(EmptyFieldRule(entry->type));
     }
   }
@@ -149,7 +152,11 @@ void FieldReader::ProcessFieldInstruction(FieldState& field) {
   if (!std::exchange(field.awaitsEvaluation, false)) return;
   const std::u16string text = std::exchange(field.instruction, {});
   FieldInstruction instruction = ParseFieldInstruction(text);
-  if (instruction.type == FieldType::kUnknown) instruction.type = FieldType::kRef;
+  field.keywordUnknown = instruction.type == FieldType::kUnknown;
+  if (field.keywordUnknown) {
+    field.asWritten = BuildStoredInstruction(instruction);
+    instruction.type = FieldType::kRef;
+  }
   // The types of content controls are the filter's own: no instruction may pass its text off as their XML.
   field.type = IsContentControlType(instruction.type) ? FieldType::kNone : instruction.type;
 
