@@ -19,4 +19,7 @@ std::optional<Element> FindFinalParagraph(const Element& story);
 
 bool ParagraphHasText(const Element& paragraph);
 
+/// The `w:ptab` of the paragraph's runs, in order; those of text boxes in it belong to their own stories.
+std::vector<Element> FindPositionalTabs(const Element& paragraph);
+
 }  // namespace nq
