@@ -177,7 +177,7 @@ void FieldReader::ProcessFieldInstruction(FieldState& field) {
 bool FieldReader::IsFieldTypeImported(FieldType type) const {
   using enum FieldType;
   if (IsTocOpen() && (type == kPageRef || type == kGoToButton || type == kHyperlink)) return false;
-  if (type == kNumPages && writer_.Place().kind != StoryKind::kHeaderFooter) return options_.KeepsFields();
+  if (type == kNumPages && !writer_.Place().IsInHeaderFooter()) return options_.KeepsFields();
   return options_.Keeps(type);
 }
 
