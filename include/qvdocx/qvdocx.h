@@ -121,7 +121,8 @@ QV_API int32_t VerifyPassword(const QV_Char* password, const QV_Char* permission
 #ifndef _WIN32
 /* What Windows itself provides, for other systems. */
 
-/* Blocks are zero-filled, and stay at their address until they are freed. */
+/* Blocks are zero-filled, and stay at their address until they are freed. A handle that QV_AllocBlock did not
+ * make has no data and the size 0, and is not freed. */
 QV_API QV_Block QV_AllocBlock(size_t size);
 QV_API void* QV_BlockData(QV_Block block);
 QV_API size_t QV_BlockSize(QV_Block block);

@@ -1,7 +1,6 @@
 #include "api/call_frame.h"
 
 #include <new>
-#include <stdexcept>
 
 #include "qvdocx/qvdocx.h"
 
@@ -15,8 +14,6 @@ uint16_t ResultOfCurrentException() noexcept {
   } catch (const exception& error) {
     return error.Code() == ErrorCode::kFault ? uint16_t{QV_FAILURE} : static_cast<uint16_t>(error.Code());
   } catch (const std::bad_alloc&) {
-    return QV_OUT_OF_MEMORY;
-  } catch (const std::length_error&) {
     return QV_OUT_OF_MEMORY;
   } catch (...) {
     return QV_FAILURE;

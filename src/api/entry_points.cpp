@@ -38,9 +38,10 @@ void GetFilterInfo(QV_FilterInfo* info) {
 
 QV_Block EncryptPassword(const QV_Char* password) {
   try {
-    return nq::PermissionStringToGlobal(
-               nq::ProtectionFromPassword(nq::ReadCallerText(password).value_or(u"")))
-        .HandOver();
+    // Text that cannot be read must not pass for the empty password.
+    const std::optional<std::u16string_view> given = nq::ReadCallerText(password);
+    if (password && !given) return nullptr;
+    return nq::PermissionStringToGlobal(nq::ProtectionFromPassword(given.value_or(u""))).HandOver();
   } catch (...) {
     return nullptr;
   }

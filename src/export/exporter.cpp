@@ -62,6 +62,9 @@ void CExport::ValidateExportParameters(ByteView document) const {
   if (arguments_.file == platform::kNoFile && IsBadWriteMemory(arguments_.packageSlot, sizeof(BlockHandle))) {
     ThrowError(ErrorCode::kUnwritable);
   }
+  // Such a file would keep what stands after its position, with the package behind it.
+  if (arguments_.file != platform::kNoFile && platform::AppendsAlways(arguments_.file))
+    ThrowError(ErrorCode::kUnwritable);
 }
 
 void CExport::DeliverPackage(const ZipWriter& archive) const {

@@ -19,7 +19,11 @@ bool HasSignatureAt(ByteView bytes, size_t offset, uint32_t signature) {
 /// to the start of the input is a candidate.
 class DirectorySearch {
  public:
-  using Directory = std::vector<zip::CentralRecord>;
+  struct Entry {
+    zip::CentralRecord record;
+    std::string_view name;
+  };
+  using Directory = std::vector<Entry>;
 
   explicit DirectorySearch(ByteView archive)
       : archive_(archive), recordsLeft_(archive.size() / zip::CentralRecord::kSize * kMostWalks) {}
@@ -49,12 +53,14 @@ class DirectorySearch {
       if (!HasSignatureAt(archive_, offset, zip::CentralRecord::kSignature)) return std::nullopt;
       --recordsLeft_;
       ByteReader in(archive_.subspan(offset));
-      const zip::CentralRecord& record = directory.emplace_back(zip::CentralRecord::Read(in));
+      const zip::CentralRecord record = zip::CentralRecord::Read(in);
       offset += record.TotalSize();
+      if (offset > directoryEnd) return std::nullopt;
+      directory.push_back({record, AsChars(in.Take(record.nameLength))});
 
       const size_t local = record.localHeaderOffset;
       const bool insideDirectory = local >= end.directoryOffset && local <= directoryEnd;
-      if (offset > directoryEnd || local >= endOffset || insideDirectory) return std::nullopt;
+      if (local >= endOffset || insideDirectory) return std::nullopt;
       if (!HasSignatureAt(archive_, local, zip::LocalHeader::kSignature)) return std::nullopt;
     }
     return directory;
@@ -99,21 +105,23 @@ std::optional<ZipPackage> ZipPackage::Open(ByteView bytes) {
 
   ZipPackage package;
   package.entries_.reserve(directory->size());
-  for (const zip::CentralRecord& central : *directory) package.AddEntry(bytes, central);
+  for (const auto& [central, name] : *directory) package.AddEntry(bytes, central, name);
   return package;
 }
 
-void ZipPackage::AddEntry(ByteView archive, const zip::CentralRecord& central) {
+void ZipPackage::AddEntry(ByteView archive, const zip::CentralRecord& central, std::string_view centralName) {
   ByteReader in(archive.subspan(central.localHeaderOffset));
   if (in.Remaining() < zip::LocalHeader::kSize) return;
   const zip::LocalHeader local = zip::LocalHeader::Read(in);
   if (in.Remaining() < size_t{local.nameLength} + local.extraLength) return;
 
+  // A reader that goes by the directory alone would see another document than the one read here.
   const std::string_view name = AsChars(in.Take(local.nameLength));
+  if (name != centralName) ThrowError(ErrorCode::kUnreadable);
   in.Skip(local.extraLength);
   std::optional<ByteView> data;
   if (in.Remaining() >= central.compressedSize) data = in.Take(central.compressedSize);
-  entries_.try_emplace(name, central, local, data);
+  if (!entries_.try_emplace(name, central, local, data).second) ThrowError(ErrorCode::kUnreadable);
 }
 
 const Part* ZipPackage::GetPart(std::u16string_view name) const {

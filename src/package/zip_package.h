@@ -34,17 +34,18 @@ class Part {
 
 class ZipPackage {
  public:
-  /// Nothing when `bytes` hold no archive. They must outlive the result.
+  /// Nothing when `bytes` hold no archive. They must outlive the result. An archive whose local headers name
+  /// an entry otherwise than its directory does, or that names two entries alike, is unreadable.
   static std::optional<ZipPackage> Open(ByteView bytes);
 
   /// Names match exactly, but for one leading "/". Null when there is no such entry.
   const Part* GetPart(std::u16string_view name) const;
 
-  /// By name, as stored. Of two entries with one name, the first in the directory is kept.
+  /// By name, as stored.
   const std::unordered_map<std::string_view, Part>& Entries() const { return entries_; }
 
  private:
-  void AddEntry(ByteView archive, const zip::CentralRecord& central);
+  void AddEntry(ByteView archive, const zip::CentralRecord& central, std::string_view centralName);
 
   std::unordered_map<std::string_view, Part> entries_;
 };

@@ -22,5 +22,8 @@ bool WriteFileFully(FileHandle file, std::span<const uint8_t> bytes);
 bool ReserveFileSpace(FileHandle file, uint64_t count);
 /// Ends the file at the current position.
 bool CutFile(FileHandle file);
+/// True when every write goes to the end of the file, wherever its position stands: a descriptor opened to
+/// append, or a handle that may only append.
+bool AppendsAlways(FileHandle file);
 
 }  // namespace nq::platform

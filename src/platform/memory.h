@@ -10,8 +10,9 @@ using BlockHandle = void*;
 
 /// A zero-filled movable block, or null.
 BlockHandle AllocateBlock(size_t size);
+/// A handle that names no block, which a host may pass for one, is not followed: it is not freed, locks as
+/// null and has the size 0.
 void FreeBlock(BlockHandle block);
-/// Null when the handle names no block.
 void* LockBlock(BlockHandle block);
 void UnlockBlock(BlockHandle block);
 size_t BlockSize(BlockHandle block);

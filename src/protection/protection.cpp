@@ -123,13 +123,15 @@ void NormalizeProtection(CDocProtection& record) {
   }
 }
 
-ExportProtection SetupExportProtection(Flags<ProtectionFlag> flags, std::u16string_view text) {
+ExportProtection SetupExportProtection(Flags<ProtectionFlag> flags, std::optional<std::u16string_view> text) {
   using enum ProtectionFlag;
-  if (text.empty() || (flags.Has(kIgnoreText) && !flags.Has(kPermissionString))) return {.flags = flags};
+  if (flags.Has(kIgnoreText) && !flags.Has(kPermissionString)) return {.flags = flags};
+  // The host asked for a protected document: one written without the protection would pass for success.
+  if (!text) ThrowError(ErrorCode::kFailure);
+  if (text->empty()) return {.flags = flags};
 
   std::optional<CDocProtection> record =
-      flags.Has(kPermissionString) ? ParsePermissionString(text) : ProtectionFromPassword(text);
-  // The host asked for a protected document: one written without the protection would pass for success.
+      flags.Has(kPermissionString) ? ParsePermissionString(*text) : ProtectionFromPassword(*text);
   if (!record) ThrowError(ErrorCode::kFailure);
   ExportProtection protection{std::move(*record), flags & kAllRights};
   if (protection.record.hashBytes.empty()) return protection;

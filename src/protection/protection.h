@@ -79,8 +79,9 @@ struct ExportProtection {
   bool protectNone = false;  ///< A password without any restriction.
 };
 
-/// From the parameter block's flag word and its password or permission string. A text that is asked for and
-/// cannot be used fails the export, rather than leave the document unprotected.
-ExportProtection SetupExportProtection(Flags<ProtectionFlag> flags, std::u16string_view text);
+/// From the parameter block's flag word and its password or permission string, which is nothing when the host
+/// gave text that cannot be read. A text that is asked for and cannot be used fails the export, rather than
+/// leave the document unprotected.
+ExportProtection SetupExportProtection(Flags<ProtectionFlag> flags, std::optional<std::u16string_view> text);
 
 }  // namespace nq

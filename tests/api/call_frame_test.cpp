@@ -6,6 +6,7 @@
 
 #include "core/global_block.h"
 #include "qvdocx/qvdocx.h"
+#include "support/export.h"
 #include "support/import.h"
 #include "support/pages.h"
 #include "support/rich_document.h"
@@ -19,7 +20,7 @@ TEST(CallFrame, EveryFailureBecomesAResultCode) {
   EXPECT_EQ(test::ResultOfDriver([] { ThrowError(ErrorCode::kUnreadable); }), QV_UNREADABLE);
   EXPECT_EQ(test::ResultOfDriver([] { ThrowError(ErrorCode::kFault); }), QV_FAILURE);
   EXPECT_EQ(test::ResultOfDriver([] { throw std::bad_alloc(); }), QV_OUT_OF_MEMORY);
-  EXPECT_EQ(test::ResultOfDriver([] { throw std::length_error(""); }), QV_OUT_OF_MEMORY);
+  EXPECT_EQ(test::ResultOfDriver([] { throw std::length_error(""); }), QV_FAILURE);
   EXPECT_EQ(test::ResultOfDriver([] { throw 1; }), QV_FAILURE);
 }
 
@@ -62,6 +63,39 @@ TEST(CallerMemory, AParameterBlockThatCannotBeReadIsRefused) {
   QV_Block exported = nullptr;
   EXPECT_EQ(QV_Export(document.Handle(), QV_NO_FILE, &exported, untouchable, nullptr), QV_INVALID_INPUT);
   EXPECT_EQ(exported, nullptr);
+}
+
+TEST(CallerMemory, AHandleThatNamesNoBlockHoldsNothing) {
+  const auto notABlock = reinterpret_cast<QV_Block>(0x10);
+  uint64_t slot = QV_INTERFACE_VERSION;
+  EXPECT_EQ(QV_Import(notABlock, QV_NO_FILE, nullptr, &slot, nullptr, 0), QV_INVALID_INPUT);
+  EXPECT_EQ(slot, 0u);
+  QV_Block package = nullptr;
+  EXPECT_EQ(QV_Export(notABlock, QV_NO_FILE, &package, nullptr, nullptr), QV_INVALID_INPUT);
+
+  // Nor are such properties given.
+  QV_Parameters parameters = test::ExportParametersWith();
+  parameters.title = parameters.coreProperties = parameters.customProperties = notABlock;
+  const test::Exported exported = test::TryExport(test::HostDocument(u"text").Save(), parameters);
+  ASSERT_EQ(exported.result, QV_OK);
+  EXPECT_FALSE(exported.Has("docProps/core.xml"));
+}
+
+TEST(CallerMemory, APasswordThatCannotBeReadProtectsNothing) {
+  const test::Pages pages;
+  const auto* const unmapped = reinterpret_cast<const char16_t*>(0x10);
+  const auto* const runsOut = reinterpret_cast<const char16_t*>(pages.Untouchable()) - 2;
+  const Bytes image = test::HostDocument(u"text").Save();
+  for (const char16_t* password : {unmapped, runsOut}) {
+    EXPECT_EQ(EncryptPassword(password), nullptr);
+    QV_Parameters parameters = test::ExportParametersWith();
+    parameters.password = password;
+    const test::Exported exported = test::TryExport(image, parameters);
+    EXPECT_EQ(exported.result, QV_FAILURE);
+    EXPECT_TRUE(exported.package.empty());
+    parameters.protectionFlags = 0x800;  // the text is not to be used
+    EXPECT_EQ(test::TryExport(image, parameters).result, QV_OK);
+  }
 }
 
 }  // namespace

@@ -58,6 +58,17 @@ TEST(Export, ThePackageReplacesTheRestOfAFileUnlessItFails) {
   EXPECT_EQ(untouched, &file);
 }
 
+TEST(Export, AFileThatIsWrittenOnlyAtItsEndIsLeftAsItWas) {
+  const std::string before = "head" + std::string(1'000, 'x');
+  TempFile file(AsBytes(before), 4);
+  const QV_File appending = file.AppendingHandle();
+  ASSERT_NE(appending, QV_NO_FILE);
+  EXPECT_EQ(
+      QV_Export(CGlobalBlock(HostDocument(u"text").Save()).Handle(), appending, nullptr, nullptr, nullptr),
+      QV_UNWRITABLE);
+  EXPECT_EQ(AsChars(file.Content()), before);
+}
+
 TEST(Export, RelationshipIdsGoOnFromOneExportToTheNext) {
   const auto mainPartNumber = [] {
     const Exported exported = Export(HostDocument(u""));

@@ -114,6 +114,26 @@ TEST(HostileInput, AZipBombIsUnpackedOnlyAsFarAsItsRecordsAllow) {
   EXPECT_EQ(TryImport(claimed).result, QV_UNREADABLE);
 }
 
+/// The package with an entry's name, of the same length, changed in its local header, its central record or
+/// both.
+Bytes Renamed(Bytes package, std::string_view name, std::string_view newName, bool inHeader,
+              bool inDirectory) {
+  if (inHeader) std::ranges::copy(newName, package.begin() + AsChars(package).find(name));
+  if (inDirectory) std::ranges::copy(newName, package.begin() + AsChars(package).rfind(name));
+  return package;
+}
+
+TEST(HostileInput, AnEntryIsReadOnlyUnderTheOneNameThatBothItsRecordsGiveIt) {
+  // A reader that goes by the directory would see a picture where the filter would read the document.
+  const Bytes hidden =
+      Renamed(Body(TextParagraph("hidden")).Save(), Docx::kMainPart, "word/media/a1.png", false, true);
+  EXPECT_EQ(TryImport(hidden).result, QV_UNREADABLE);
+
+  const Bytes twice = Renamed(Body(TextParagraph("shown")).Entry("word/hidden00.xml", "hidden").Save(),
+                              "word/hidden00.xml", Docx::kMainPart, true, true);
+  EXPECT_EQ(TryImport(twice).result, QV_UNREADABLE);
+}
+
 TEST(HostileInput, EntitiesAreNeverExpanded) {
   std::string entities = "<!ENTITY e0 'lol'>";
   for (int i = 1; i < 10; ++i)

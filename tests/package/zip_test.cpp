@@ -130,12 +130,6 @@ TEST(Zip, ReadsWhatOtherWritersMake) {
   streamed.local = {{.flags = zip::EntryFields::kDataDescriptorFlag, .nameLength = 1}};
   EXPECT_EQ(ContentOf(Archive({streamed})), kContent);
 
-  EXPECT_EQ(ContentOf(Archive({RawEntry("first"), RawEntry("second")})), "first");
-
-  Bytes renamed = Archive({RawEntry()});
-  renamed[renamed.size() - zip::EndRecord::kSize - 1] = 'b';  // the central record's name
-  EXPECT_EQ(ContentOf(renamed, u"a"), kContent);
-
   // A signature record in place of the second central record ends the directory.
   Bytes withSignature = Archive({RawEntry("first"), RawEntry("second")});
   const size_t second = withSignature.size() - zip::EndRecord::kSize - zip::CentralRecord::kSize - 1;
@@ -148,6 +142,17 @@ TEST(Zip, ReadsWhatOtherWritersMake) {
   out.Zeros(100'000);
   zip::EndRecord{.entryCount = 1, .directorySize = 50, .directoryOffset = 1}.Write(out);
   EXPECT_EQ(ContentOf(padded), kContent);
+}
+
+TEST(Zip, AnArchiveThatNamesAnEntryTwoWaysIsUnreadable) {
+  Bytes renamed = Archive({RawEntry()});
+  renamed[renamed.size() - zip::EndRecord::kSize - 1] = 'b';  // the central record's name
+  EXPECT_EQ(test::ErrorOf([&] { ZipPackage::Open(renamed); }), ErrorCode::kUnreadable);
+
+  EXPECT_EQ(test::ErrorOf([] {
+              ZipPackage::Open(Archive({RawEntry("first"), RawEntry("second")}));
+            }),
+            ErrorCode::kUnreadable);
 }
 
 TEST(Zip, DamagedEntriesAreUnreadable) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #ifndef _WIN32
 #include <sched.h>
 #include <sys/mount.h>
@@ -52,6 +54,26 @@ TEST(CallerMemory, IsTestedAlsoWhereTheMemoryMapIsHidden) {
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == kNoNamespace) GTEST_SKIP() << "this system lets no test hide /proc from itself";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the checks above failed without the memory map";
+}
+
+// As GlobalLock and GlobalSize refuse a handle that GlobalAlloc did not make.
+TEST(Blocks, OnlyAHandleOfABlockNamesOne) {
+  const BlockHandle block = AllocateBlock(5);
+  EXPECT_EQ(BlockSize(block), 5u);
+  EXPECT_NE(LockBlock(block), nullptr);
+  FreeBlock(block);
+
+  const test::Pages pages;
+  alignas(std::max_align_t) uint64_t likeABlock[4] = {5, 0, 0, 0};
+  char* const writable = pages.Writable();
+  char* const untouchable = const_cast<char*>(pages.Untouchable());
+  const auto unmapped = reinterpret_cast<void*>(0x10);
+  for (void* handle :
+       std::initializer_list<void*>{likeABlock, writable + 16, writable + 8, untouchable, unmapped}) {
+    EXPECT_EQ(BlockSize(handle), 0u);
+    EXPECT_EQ(LockBlock(handle), nullptr);
+    FreeBlock(handle);
+  }
 }
 #endif
 

@@ -60,6 +60,8 @@ printf '%%PDF-1.7 and so on' >paper.pdf
 compound_file EncryptedPackage >encrypted.docx
 compound_file WordDocument >binary.doc
 echo precious >kept.docx
+echo precious >read-only.docx
+chmod a-w read-only.docx
 echo __QV_PERM__ >wrong-permission.txt
 
 expect 0 1800 info
@@ -77,6 +79,7 @@ expect 1 'document is encrypted' roundtrip encrypted.docx kept.docx
 expect 1 'old binary .doc format' roundtrip binary.doc kept.docx
 expect 10 'not a host document' export tour.docx kept.docx
 expect 5 'cannot write' roundtrip tour.docx no-such-folder/out.docx
+expect 5 'read-only' roundtrip tour.docx read-only.docx
 expect 1 'does not fit' password verify wrong-permission.txt
 expect 4 'cannot read missing.txt' password verify missing.txt
 expect 64 'usage: qvhost import' import tour.docx
@@ -85,6 +88,9 @@ expect 64 'no command' convert
 "${qvhost[@]}" password encrypt <<<secret >permission.txt
 "${qvhost[@]}" password verify permission.txt <<<secret >/dev/null || fail "password verify FILE: no fit"
 { echo secret; cat permission.txt; } | "${qvhost[@]}" password verify - >/dev/null || fail "password verify -: no fit"
-[[ $(cat kept.docx) == precious ]] || fail "a failed command changed its output file"
+printf 'ab\0cd\n' | "${qvhost[@]}" password encrypt >out 2>err
+(($? == 64)) && grep -q 'NUL' err || fail "password encrypt: a password with a NUL character is taken"
+[[ $(cat kept.docx) == precious && $(cat read-only.docx) == precious ]] ||
+  fail "a failed command changed its output file"
 
 exit $((failures > 0))

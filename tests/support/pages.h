@@ -14,6 +14,7 @@ class Pages {
 
   static size_t Size();
   char* Writable() const { return start_; }
+  /// Filled with 'x', so that text read from there runs into the untouchable page.
   const char* ReadOnly() const { return start_ + Size(); }
   /// A guard page where the system has them.
   const char* Untouchable() const { return start_ + 2 * Size(); }

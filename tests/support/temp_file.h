@@ -18,9 +18,11 @@ class TempFile {
   }
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
-  ~TempFile() { std::fclose(file_); }
+  ~TempFile();
 
   QV_File Handle() const;
+  /// A handle to the same file that writes only at its end, wherever the position stands.
+  QV_File AppendingHandle();
 
   /// Leaves the file at its end.
   Bytes Content() const {
@@ -33,6 +35,7 @@ class TempFile {
 
  private:
   std::FILE* file_;
+  QV_File appending_ = QV_NO_FILE;
 };
 
 }  // namespace nq::test

@@ -31,7 +31,13 @@ std::u16string ReadLine(std::istream& in) {
 }
 
 /// From standard input, because other users can read a command line.
-std::u16string ReadPassword() { return ReadLine(std::cin); }
+std::u16string ReadPassword() {
+  std::u16string password = ReadLine(std::cin);
+  // The filter would take only what comes before it.
+  if (password.find(u'\0') != std::u16string::npos)
+    throw Failure(kWrongUsage, "a password cannot hold a NUL character");
+  return password;
+}
 
 /// For the same reason from a file, or with "-" from the line of standard input after the password.
 std::u16string ReadPermissionString(const std::string& name) {

@@ -7,6 +7,9 @@
 
 namespace qvhost {
 
+/// The exit status for a command line or an input that qvhost cannot take.
+inline constexpr int kWrongUsage = 64;
+
 struct Request {
   std::vector<std::string> operands;
   uint32_t options = 0;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <random>
 
+#include "system.h"
+
 namespace qvhost {
 namespace {
 
@@ -33,6 +35,13 @@ std::error_code WriteBesideAndRename(const fs::path& target, std::span<const uin
   return error;
 }
 
+/// Renaming over it would replace even a file that its owner has made read-only, or one that is another's.
+bool IsReadOnly(const fs::path& path) {
+  constexpr fs::perms kWritable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  std::error_code ignored;
+  return (fs::status(path, ignored).permissions() & kWritable) == fs::perms::none || !MayChangeFile(path);
+}
+
 }  // namespace
 
 Block ReadWholeFile(const std::string& name) {
@@ -57,6 +66,8 @@ void ReplaceWholeFile(const std::string& name, std::span<const uint8_t> bytes) {
   // A device or a pipe is written to, not replaced; a link is followed.
   const bool isSpecial = fs::exists(status) && !fs::is_regular_file(status);
   if (fs::is_regular_file(status) && fs::is_symlink(target, error)) target = fs::canonical(target);
+  if (fs::is_regular_file(status) && IsReadOnly(target))
+    throw Failure(QV_UNWRITABLE, "cannot write " + name + ": the file is read-only");
   error = isSpecial ? WriteBytes(target, bytes) : WriteBesideAndRename(target, bytes);
   if (error) throw Failure(QV_UNWRITABLE, "cannot write " + name + ": " + error.message());
 }

@@ -11,8 +11,6 @@
 namespace qvhost {
 namespace {
 
-constexpr int kWrongUsage = 64;
-
 constexpr uint32_t kDefaultOptions = QV_OPTION_TITLE | QV_OPTION_HYPERLINK_FIELDS | QV_OPTION_FIELDS |
                                      QV_OPTION_CORE_PROPERTIES | QV_OPTION_BOOKMARK_RANGES |
                                      QV_OPTION_CUSTOM_PROPERTIES | QV_OPTION_PROTECTION;

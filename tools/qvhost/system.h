@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,5 +22,8 @@ QV_Block AllocateBlock(size_t size);
 /// Valid until the block is freed.
 std::span<uint8_t> BlockBytes(QV_Block block);
 void FreeBlock(QV_Block block);
+
+/// Whether this process may change the file, which exists, by the rights that it has on it.
+bool MayChangeFile(const std::filesystem::path& path);
 
 }  // namespace qvhost

@@ -1,4 +1,5 @@
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -31,6 +32,8 @@ std::span<uint8_t> BlockBytes(QV_Block block) {
 }
 
 void FreeBlock(QV_Block block) { FILTER_FUNCTION(QV_FreeBlock)(block); }
+
+bool MayChangeFile(const std::filesystem::path& path) { return access(path.c_str(), W_OK) == 0; }
 
 }  // namespace qvhost
 

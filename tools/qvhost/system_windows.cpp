@@ -21,6 +21,11 @@ std::span<uint8_t> BlockBytes(QV_Block block) {
 
 void FreeBlock(QV_Block block) { GlobalFree(block); }
 
+bool MayChangeFile(const std::filesystem::path& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) == 0;
+}
+
 }  // namespace qvhost
 
 int wmain(int argc, wchar_t** argv) {

@@ -101,12 +101,12 @@ void WriteCellExtension(xml::Node tcPr, const HostCellRecord& cell, const HostSt
 
 }  // namespace
 
-void WriteTableProps(xml::Node tbl, const CTable& table, bool isNested) {
+void WriteTableProps(xml::Node tbl, const CTable& table) {
   const xml::Node tblPr = tbl.AddWord(El::tblPr);
   tblPr.AddWord(El::tblW).SetWord(At::w, 0).SetWord(At::type, WidthType::auto_);
   tblPr.AddWordVal(El::jc, TableJc::left);
-  WriteTableWidth(tblPr, El::tblInd,
-                  table.grid.front() + (isNested ? 0 : table.cells.front().Margins().left));
+  // In the layout that the settings ask for, the indent places the table's edge.
+  WriteTableWidth(tblPr, El::tblInd, table.grid.front());
   WriteTableBorders(tblPr, table);
   tblPr.AddWord(El::tblLayout).SetWord(At::type, TableLayoutType::fixed);
   const xml::Node margins = tblPr.AddWord(El::tblCellMar);

@@ -11,7 +11,7 @@
 namespace nq::exp {
 
 /// w:tblPr and w:tblGrid.
-void WriteTableProps(xml::Node tbl, const CTable& table, bool isNested);
+void WriteTableProps(xml::Node tbl, const CTable& table);
 void WriteRowProps(xml::Node tr, const CTable& table, size_t row, const Revision& revision, DocumentIds& ids);
 /// `strings` are the block's.
 void WriteCellProps(xml::Node tc, const CTable& table, CellPlace place, const HostStringList& strings);

@@ -51,7 +51,7 @@ std::optional<std::u16string> TableWriter::FormulaFilling(const BlockParagraph& 
 
 void TableWriter::BeginTable(const CTable& table) {
   containers_.Open(Container::kTable, containers_.Current().AddWord(El::tbl));
-  WriteTableProps(containers_.Current(), table, !open_.empty());
+  WriteTableProps(containers_.Current(), table);
   open_.push_back({&table, {}, table.nested});
   BeginRow();
 }

@@ -100,13 +100,13 @@ std::vector<CTable> CutAtSectionEnds(std::vector<CTable> tables, std::span<const
   return pieces;
 }
 
-void BuildColumnGrid(CTable& table) {
-  std::vector<int64_t>& grid = table.grid;
-  for (const ExportTableCell& cell : table.cells) grid.push_back(cell.left);
-  for (size_t row = 0; row < table.RowCount(); ++row) grid.push_back(table.Row(row).back().Right());
-  std::sort(grid.begin(), grid.end());
-  grid.erase(std::unique(grid.begin(), grid.end()), grid.end());
+void CollectEdges(const CTable& table, std::vector<int64_t>& edges) {
+  for (const ExportTableCell& cell : table.cells) edges.push_back(cell.left);
+  for (size_t row = 0; row < table.RowCount(); ++row) edges.push_back(table.Row(row).back().Right());
+}
 
+void AssignGridSpans(CTable& table) {
+  const std::vector<int64_t>& grid = table.grid;
   for (size_t row = 0; row < table.RowCount(); ++row) {
     const TableRow cells = table.Row(row);
     for (size_t column = 0, end = 0; column < cells.size(); column = end) {
@@ -119,6 +119,19 @@ void BuildColumnGrid(CTable& table) {
       // The first cell of a merge may have only its own share of the width, and Word lays out by w:tcW.
       if (end > column + 1) cell.width = Saturate<int32_t>(grid[right] - grid[left]);
     }
+  }
+}
+
+// Word processors join tables that touch into one, whose grid and indent are those of one of them. So tables
+// that touch share one grid, in which each row keeps its place.
+void BuildColumnGrids(std::span<CTable> touching) {
+  std::vector<int64_t> grid;
+  for (const CTable& table : touching) CollectEdges(table, grid);
+  std::sort(grid.begin(), grid.end());
+  grid.erase(std::unique(grid.begin(), grid.end()), grid.end());
+  for (CTable& table : touching) {
+    table.grid = grid;
+    AssignGridSpans(table);
   }
 }
 
@@ -140,24 +153,27 @@ bool HaveSameBorders(const CTable& a, const CTable& b) {
   return a.outerBorders == b.outerBorders && a.insideH == b.insideH && a.insideV == b.insideV;
 }
 
-// Word processors join tables that touch, and some then apply the borders of one of them to all.
-void MarkDisputedBorders(std::vector<CTable>& tables) {
-  for (auto first = tables.begin(); first != tables.end();) {
-    const auto end =
-        std::find_if(first + 1, tables.end(), [](const CTable& next) { return !next.followsTable; });
-    const bool agree =
-        std::all_of(first, end, [&](const CTable& other) { return HaveSameBorders(*first, other); });
-    for (; first != end; ++first) first->bordersAreDisputed = !agree;
-  }
+// Some word processors apply the borders of one of the tables that they join to all.
+void MarkDisputedBorders(std::span<CTable> touching) {
+  const bool agree = std::all_of(touching.begin(), touching.end(), [&](const CTable& other) {
+    return HaveSameBorders(touching.front(), other);
+  });
+  for (CTable& table : touching) table.bordersAreDisputed = !agree;
 }
 
 void LayOutTables(std::vector<CTable>& tables) {
-  for (CTable& table : tables) {
-    BuildColumnGrid(table);
-    ComputeTableBorders(table);
-    LayOutTables(table.nested);
+  for (auto first = tables.begin(); first != tables.end();) {
+    const auto end =
+        std::find_if(first + 1, tables.end(), [](const CTable& next) { return !next.followsTable; });
+    const std::span<CTable> touching(first, end);
+    BuildColumnGrids(touching);
+    for (CTable& table : touching) {
+      ComputeTableBorders(table);
+      LayOutTables(table.nested);
+    }
+    MarkDisputedBorders(touching);
+    first = end;
   }
-  MarkDisputedBorders(tables);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ struct CTable {
   bool followsTable = false;           // with no text between them
   bool isFollowedByTable = false;
 
-  std::vector<int64_t> grid;  // the edges of the columns, ascending
+  std::vector<int64_t> grid;  // the edges of the columns, ascending; shared with the tables it touches
   Sides<CellBorder> outerBorders;
   CellBorder insideH;
   CellBorder insideV;

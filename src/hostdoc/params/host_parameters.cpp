@@ -131,7 +131,7 @@ ExportParameters ReadExportParameters(const QV_Parameters* block) {
     parameters.background = PageBackground(background);
   }
   parameters.protectionFlags = block->protectionFlags;
-  parameters.password = CallerTextOrEmpty(block->password);
+  if (block->password) parameters.password = ReadCallerText(block->password);
   ReadHostDocumentProperties(*block, parameters);
   return parameters;
 }

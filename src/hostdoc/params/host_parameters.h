@@ -72,7 +72,9 @@ struct ExportParameters : HostSettings {
   Sides<int16_t> margins = Sides<int16_t>::All(-1);
   std::optional<Color> background;  // none: not given, and the document's colour holds
   uint32_t protectionFlags = 0;
-  std::u16string_view password;         // or a permission string; a secret, so it stays in the host's memory
+  /// The password or permission string: a secret, so it stays in the host's memory. Nothing when the host's
+  /// text cannot be read.
+  std::optional<std::u16string_view> password = std::u16string_view();
   std::optional<std::u16string> title;  // an empty one counts as given
   CoreProperties core;
   std::vector<DocProperty> custom;

@@ -33,8 +33,16 @@ void ApplyWriterMark(std::u16string_view text, WriterMarkSource source, Document
   }
 }
 
+// From the layout of 2013 on, a table's indent places its edge instead of the text of its first cell.
+void ReadCompatSetting(const Element& setting, DocumentSettings& settings) {
+  constexpr int32_t kFirstModeWithIndentAtBorder = 15;
+  if (setting.FindWordAttribute(At::name) != u"compatibilityMode") return;
+  settings.indentPlacesBorder = setting.ReadValInt(0).value_or(0) >= kFirstModeWithIndentAtBorder;
+}
+
 void ReadCompat(const Element& compat, DocumentSettings& settings) {
   for (const Element& option : compat.Children()) {
+    if (option.WordName() == El::compatSetting) ReadCompatSetting(option, settings);
     if (option.IsStrict() || !option.ReadValOnOff()) continue;
     switch (option.WordName()) {
       case El::doNotUseHTMLParagraphAutoSpacing: settings.htmlAutoSpacing = false; break;

@@ -24,6 +24,7 @@ struct DocumentSettings {
   bool htmlAutoSpacing = true;         // automatic spacing around a paragraph is no spacing
   bool hangingIndentTab = true;        // the start indent is a tab stop
   bool cellMarginClearsBorder = true;  // a row's first margin is at least half its border
+  bool indentPlacesBorder = false;     // a table's indent is that of its edge, not of its first cell's text
 };
 
 /// `root` is null for a package without settings. `application` is the name from the extended properties,

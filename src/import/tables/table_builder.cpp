@@ -44,6 +44,8 @@ void TableBuilder::StartRow(const TableProperties& exceptions, const RowProperti
   row_ = OpenRow();
   row_.cellCount = cellCount;
   row_.requests.reserve(cellCount);
+  const bool isHeader = properties.isHeader.value_or(setup_.style.whole.row.isHeader.value_or(false));
+  isInHeaderRows_ = (IsFirstRow() || isInHeaderRows_) && isHeader;
   row_.conditions = NextRowConditions();
   if (exceptions.look && exceptions.look->Has(TableLook::kNoRowBands)) {
     row_.conditions.Clear({TableCondition::kBand1Horz, TableCondition::kBand2Horz});
@@ -71,7 +73,8 @@ TableConditions TableBuilder::NextRowConditions() {
   TableConditions band;
   if (!look.Has(TableLook::kNoRowBands)) band = rowBand_.Advance(properties_.rowBandSize.value_or(0));
   TableConditions edge;
-  edge.Set(TableCondition::kFirstRow, IsFirstRow() && look.Has(TableLook::kFirstRow));
+  // The header rows at the top of a table all take the format of its first row.
+  edge.Set(TableCondition::kFirstRow, (IsFirstRow() || isInHeaderRows_) && look.Has(TableLook::kFirstRow));
   edge.Set(TableCondition::kLastRow, IsLastRow() && look.Has(TableLook::kLastRow));
   if (edge.Empty()) return band;
   rowBand_.Skip();
@@ -151,9 +154,9 @@ CellProperties TableBuilder::EffectiveProperties(const CellProperties& own,
   return effective;
 }
 
-// The indent of an outermost table is that of the text in its very first cell.
+// In the older layout, the indent of an outermost table is that of the text in its very first cell.
 void TableBuilder::IndentRow(const CellProperties& firstCell, int16_t leftBorder) {
-  if (setup_.isNested) return;
+  if (setup_.isNested || setup_.indentPlacesBorder) return;
   if (!firstCellMargin_) {
     firstCellMargin_ =
         std::max(firstCell.margins.left.value_or(0), setup_.marginCoversBorder ? leftBorder / 2 : 0);
@@ -166,6 +169,8 @@ void TableBuilder::LayOutRow() {
   const int32_t baseWidth = tableWidth != 0 ? tableWidth : setup_.availableWidth;
   AssignColumns(SkipGridBefore(tableWidth), baseWidth);
   FitPreferredWidths(baseWidth, tableWidth);
+  // A nested table's share is of its cell, which is not laid out yet; it is fitted into the cell later.
+  if (!setup_.isNested) table_.grid.Stretch(tableWidth);
 }
 
 // Returns the row's first column.

@@ -19,7 +19,8 @@ struct TableSetup {
   size_t rowCount = 0;
   int32_t availableWidth = 0;
   bool isNested = false;
-  bool marginCoversBorder = true;  // a first cell's margin counts as at least half of its border
+  bool marginCoversBorder = true;   // a first cell's margin counts as at least half of its border
+  bool indentPlacesBorder = false;  // else the indent is that of the first cell's text
 };
 
 class TableBuilder {
@@ -70,6 +71,7 @@ class TableBuilder {
   OpenRow row_;
   BandCounter rowBand_{TableCondition::kBand1Horz, TableCondition::kBand2Horz};
   std::optional<int32_t> firstCellMargin_;
+  bool isInHeaderRows_ = false;  // every row up to the present one repeats as a header
 };
 
 }  // namespace nq

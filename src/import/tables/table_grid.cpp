@@ -28,8 +28,14 @@ void TableGrid::GrowGrid(size_t column, int64_t amount, int32_t tableWidth) {
   total_ -= widths_[column];
   widths_[column] = Saturate<int32_t>(widths_[column] + amount);
   total_ += widths_[column];
-  if (tableWidth <= 0 || total_ <= tableWidth) return;
+  if (tableWidth > 0 && total_ > tableWidth) ScaleTo(tableWidth);
+}
 
+void TableGrid::Stretch(int32_t tableWidth) {
+  if (total_ > 0 && total_ < tableWidth) ScaleTo(tableWidth);
+}
+
+void TableGrid::ScaleTo(int32_t tableWidth) {
   for (int32_t& width : widths_) width = Saturate<int32_t>(MulDiv64(width, tableWidth, total_));
   const int64_t roundingError = Width(0, Count()) - tableWidth;
   widths_.back() = Saturate<int32_t>(std::max<int64_t>(widths_.back() - roundingError, 0));

@@ -23,9 +23,13 @@ class TableGrid {
   void AddColumn(int64_t width);
   /// Widens one column, then shrinks all of them in proportion when they exceed a table width other than 0.
   void GrowGrid(size_t column, int64_t amount, int32_t tableWidth);
+  /// Widens all columns in proportion when they fall short of a table width other than 0.
+  void Stretch(int32_t tableWidth);
   void Scale(int64_t numerator, int64_t denominator);
 
  private:
+  void ScaleTo(int32_t tableWidth);
+
   std::vector<int32_t> widths_;
   int64_t total_ = 0;
 };

@@ -132,7 +132,8 @@ bool TableReader::BeginTable(const Element& table) {
                          .rowCount = rowCount,
                          .availableWidth = writer_.ComputeTextWidth(),
                          .isNested = InTable(),
-                         .marginCoversBorder = document.settings.cellMarginClearsBorder};
+                         .marginCoversBorder = document.settings.cellMarginClearsBorder,
+                         .indentPlacesBorder = document.settings.indentPlacesBorder};
   open_.push_back(std::make_unique<OpenTable>(
       TableBuilder(setup, ReadPropertiesOf<TableProperties>(table, El::tblPr), ReadTableGrid(table))));
   Current().style = style;

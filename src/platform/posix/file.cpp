@@ -50,4 +50,9 @@ bool CutFile(FileHandle file) {
   return position >= 0 && ftruncate(static_cast<int>(file), position) == 0;
 }
 
+bool AppendsAlways(FileHandle file) {
+  const int flags = fcntl(static_cast<int>(file), F_GETFL);
+  return flags >= 0 && (flags & O_APPEND) != 0;
+}
+
 }  // namespace nq::platform

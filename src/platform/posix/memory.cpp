@@ -17,7 +17,15 @@ namespace {
 /// Stands in front of a block's bytes; its address is the handle.
 struct alignas(std::max_align_t) BlockHeader {
   size_t size;
+  uintptr_t seal;  // tells a block from any other memory that a host might pass as one
 };
+
+constexpr size_t kBlockAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+
+uintptr_t SealOf(const BlockHeader* header) {
+  constexpr uintptr_t kKey = 0x9E3779B97F4A7C15;
+  return reinterpret_cast<uintptr_t>(header) ^ kKey;
+}
 
 enum class Access { kRead, kWrite };
 
@@ -66,21 +74,48 @@ size_t AccessibleBytes(const void* address, Access access, size_t enough) {
   return reached - start;
 }
 
+/// The header of a block that AllocateBlock made, or null for any other handle, as GlobalLock refuses one.
+BlockHeader* HeaderOf(BlockHandle block) {
+  // Operator new aligns every block so, and its header then lies within one page.
+  static_assert(sizeof(BlockHeader) <= kBlockAlignment);
+  const auto start = reinterpret_cast<uintptr_t>(block);
+  if (start == 0 || start % kBlockAlignment != 0) return nullptr;
+  const auto pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  if (!PageAllows(start & ~(pageSize - 1), Access::kRead)) return nullptr;
+  auto* const header = static_cast<BlockHeader*>(block);
+  return header->seal == SealOf(header) ? header : nullptr;
+}
+
 }  // namespace
 
 BlockHandle AllocateBlock(size_t size) {
   if (size > PTRDIFF_MAX - sizeof(BlockHeader)) return nullptr;
   void* memory = ::operator new(sizeof(BlockHeader) + size, std::nothrow);
   if (!memory) return nullptr;
-  auto* header = new (memory) BlockHeader{size};
-  std::memset(LockBlock(header), 0, size);
+  auto* header = new (memory) BlockHeader{size, 0};
+  header->seal = SealOf(header);
+  std::memset(header + 1, 0, size);
   return header;
 }
 
-void FreeBlock(BlockHandle block) { ::operator delete(block); }
-void* LockBlock(BlockHandle block) { return block ? static_cast<BlockHeader*>(block) + 1 : nullptr; }
+void FreeBlock(BlockHandle block) {
+  BlockHeader* const header = HeaderOf(block);
+  if (!header) return;
+  header->seal = 0;  // a handle that is used again after this names no block
+  ::operator delete(header);
+}
+
+void* LockBlock(BlockHandle block) {
+  BlockHeader* const header = HeaderOf(block);
+  return header ? header + 1 : nullptr;
+}
+
 void UnlockBlock(BlockHandle) {}
-size_t BlockSize(BlockHandle block) { return block ? static_cast<BlockHeader*>(block)->size : 0; }
+
+size_t BlockSize(BlockHandle block) {
+  const BlockHeader* const header = HeaderOf(block);
+  return header ? header->size : 0;
+}
 
 bool IsBadReadMemory(const void* address, size_t count) {
   return AccessibleBytes(address, Access::kRead, count) < count;

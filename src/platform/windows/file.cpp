@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/windows/win32.h"
+// This needs the one above.
+#include <winternl.h>
 
 namespace nq::platform {
 namespace {
@@ -53,5 +55,12 @@ bool ReserveFileSpace(FileHandle file, uint64_t count) {
 }
 
 bool CutFile(FileHandle file) { return SetEndOfFile(AsHandle(file)); }
+
+bool AppendsAlways(FileHandle file) {
+  PUBLIC_OBJECT_BASIC_INFORMATION handle{};
+  if (NtQueryObject(AsHandle(file), ObjectBasicInformation, &handle, sizeof handle, nullptr) != 0)
+    return false;
+  return (handle.GrantedAccess & FILE_APPEND_DATA) != 0 && (handle.GrantedAccess & FILE_WRITE_DATA) == 0;
+}
 
 }  // namespace nq::platform

@@ -21,13 +21,15 @@ std::u16string LocaleText(uint32_t lcid, LCTYPE which) {
 
 uint32_t UserDefaultLcid() { return GetUserDefaultLCID(); }
 
+// A language without a region, such as "en", keeps a number of its own, as ICU gives it, rather than become
+// the language of its first region.
 uint32_t LanguageTagToLcid(std::u16string_view tag) {
-  return tag.empty() ? 0 : LocaleNameToLCID(AsWide(std::u16string(tag).c_str()), 0);
+  return tag.empty() ? 0 : LocaleNameToLCID(AsWide(std::u16string(tag).c_str()), LOCALE_ALLOW_NEUTRAL_NAMES);
 }
 
 std::optional<std::u16string> LcidToLanguageTag(uint32_t lcid) {
   char16_t name[LOCALE_NAME_MAX_LENGTH] = {};
-  if (LCIDToLocaleName(lcid, AsWide(name), std::size(name), 0) > 0) return name;
+  if (LCIDToLocaleName(lcid, AsWide(name), std::size(name), LOCALE_ALLOW_NEUTRAL_NAMES) > 0) return name;
 
   const std::u16string language = LocaleText(lcid, LOCALE_SISO639LANGNAME);
   if (language.empty()) return std::nullopt;

@@ -5,6 +5,7 @@
 namespace nq::test {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -55,6 +56,21 @@ TEST(Tables, TablesThatTouchSpellOutTheBordersBetweenThem) {
   const Exported exported = Export(document);
   EXPECT_EQ(Content(Find(exported.Body(), "tcBorders", 0)), "bottom[single 6 0 auto]");
   EXPECT_EQ(Content(Find(exported.Body(), "tcBorders", 1)), "top[single 6 0 auto]");
+}
+
+TEST(Tables, TablesThatTouchShareOneGridInWhichEachRowKeepsItsPlace) {
+  HostDocument document(u"a\nb\nc\nd\n");
+  document.Block().AddTable(2, {u"a\n", u"b\n"}, {});
+  HostTable& indented = document.Block().AddTable(1, {u"c\n"}, {});
+  indented.cells[0].left = 500;
+  document.Block().AddTable(1, {u"d\n"}, {});
+  const Exported exported = Export(document);
+  EXPECT_THAT(Values(exported.Body(), "tblInd", "w"), ElementsAre("0", "0", "0"));
+  EXPECT_THAT(Values(exported.Body(), "tblGrid/gridCol", "w"), Each("500"));
+  EXPECT_EQ(FindAll(exported.Body(), "gridCol").size(), 12u);
+  EXPECT_EQ(Content(Find(exported.Body(), "trPr", 0)),
+            "gridBefore[1] wBefore[500 dxa] gridAfter[1] wAfter[500 dxa]");
+  EXPECT_EQ(Content(Find(exported.Body(), "trPr", 1)), "gridAfter[2] wAfter[1000 dxa]");
 }
 
 TEST(Tables, MergedCellsSpanTheGridAndKeepAPlainParagraphEach) {

@@ -25,6 +25,7 @@ TEST(RunProps, OnlyDifferencesToTheStyleAreWritten) {
        "color[val=FF8040] position[val=-7]"},
       {[](auto& run, auto&) { run.background = Color{0x01000000}; }, "shd[val=clear color=auto fill=auto]"},
       {[](auto& run, auto&) { run.language = 0x407; }, "lang[val=de-DE eastAsia=de-DE bidi=de-DE]"},
+      {[](auto& run, auto&) { run.language = 0x9; }, "lang[val=en eastAsia=en bidi=en]"},
       {[](auto&, auto& font) { font.charset = Charset::kHebrew; },
        "rFonts[ascii=Arial hAnsi=Arial eastAsia=Arial cs=Arial] bCs[val=off] iCs[val=off] szCs[val=24] rtl"},
   };

@@ -91,6 +91,11 @@ TEST(RunFormat, ComplexScriptTextHasItsOwnWeightSizeAndLanguage) {
   EXPECT_EQ(hebrew.font.charset, Charset::kHebrew);
 }
 
+TEST(RunFormat, ALanguageWithoutARegionKeepsItsOwnNumber) {
+  EXPECT_EQ(ImportRun(R"(<w:lang w:val="en"/>)").run.language, 0x9);
+  EXPECT_EQ(ImportRun(R"(<w:lang w:val="en-GB"/>)").run.language, 0x809);
+}
+
 TEST(FontSelection, EachScriptTakesItsFont) {
   const std::string hinted = R"(<w:rFonts w:hint="eastAsia"/>)";
   const struct {

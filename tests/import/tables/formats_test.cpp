@@ -119,6 +119,21 @@ TEST(TableStyles, AConditionGivesItsInnerBordersWithinItsRegion) {
   EXPECT_EQ(CellFormatOf(block, u"a2").borderWidths, (Widths{0, 5, 0, 5}));
 }
 
+TEST(TableStyles, TheHeaderRowsAtTheTopAllTakeTheFirstRowsFormat) {
+  const std::string header = "<w:tblHeader/>";
+  const std::string rows =
+      Row(Cell("a"), header) + Row(Cell("b"), header) + Row(Cell("c")) + Row(Cell("d"), header);
+  const std::string table = Table({900}, rows, "<w:tblStyle w:val='T'/><w:tblLook w:firstRow='1'/>");
+  const ImportedBlock block =
+      Import(Body(table).Styles("<w:style w:type='table' w:styleId='T'>" +
+                                CellCondition("firstRow", Fill("FFFF04")) + "</w:style>"))
+          .MainStory();
+  for (const std::u16string_view text : {u"a", u"b"})
+    EXPECT_EQ(CellFormatOf(block, text).background, FromHexRgb(0xFFFF04)) << ToUtf8(text);
+  for (const std::u16string_view text : {u"c", u"d"})
+    EXPECT_EQ(CellFormatOf(block, text).background, Color::kAutoBackground) << ToUtf8(text);
+}
+
 TEST(TableStyles, TakeWhatTheirBasesSayAndOverrideIt) {
   const std::string grid =
       "<w:style w:type='table' w:styleId='Grid'><w:basedOn w:val='Plain'/><w:tblPr><w:tblBorders>" +

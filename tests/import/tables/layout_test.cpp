@@ -24,6 +24,10 @@ TEST(TableLayout, CellsTakeTheirPlacesFromGridWidthsAndAlignment) {
   } cases[] = {
       {"table width", Table({3000, 3000}, Row(kTwoCells), Width("tblW", "5000")), {0, 2500, 5000}},
       {"percentage", Table({3000, 3000}, Row(kTwoCells), Width("tblW", "2500", "pct")), {0, 2250, 4500}},
+      {"wider percentage",
+       Table({1000, 3000}, Row(kTwoCells), Width("tblW", "5000", "pct")),
+       {0, 2250, 9000}},
+      {"wider table width", Table({1000, 3000}, Row(kTwoCells), Width("tblW", "6000")), {0, 1500, 6000}},
       {"cell width", Table({100, 100}, Row(Cell("a", Width("tcW", "700")) + Cell("b"))), {0, 700, 800}},
       {"short grid",
        Table({100}, Row(Cell("a") + Cell("b", Width("tcW", "1500")) + Cell("c"))),
@@ -44,6 +48,30 @@ TEST(TableLayout, CellsTakeTheirPlacesFromGridWidthsAndAlignment) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EdgesOf(Import(Body(c.table + kPage)).MainStory().tables.at(0)), c.edges) << c.what;
+  }
+}
+
+std::string CompatibilityMode(const std::string& mode) {
+  return "<w:compat><w:compatSetting w:name='compatibilityMode' "
+         "w:uri='http://schemas.microsoft.com/office/word' "
+         "w:val='" +
+         mode + "'/></w:compat>";
+}
+
+TEST(TableLayout, TheIndentPlacesTheFirstCellsTextBeforeTheLayoutOf2013AndTheEdgeFromIt) {
+  const struct {
+    std::string settings;
+    Edges edges;
+  } cases[] = {
+      {"", {400, 500, 600}},
+      {CompatibilityMode("14"), {400, 500, 600}},
+      {CompatibilityMode("15"), {508, 608, 708}},
+      {CompatibilityMode("16"), {508, 608, 708}},
+  };
+  for (const auto& c : cases) {
+    const std::string table = Table({100, 100}, Row(kTwoCells), Width("tblInd", "508"));
+    EXPECT_EQ(EdgesOf(Import(Body(table + kPage).Settings(c.settings)).MainStory().tables.at(0)), c.edges)
+        << c.settings;
   }
 }
 

@@ -44,5 +44,17 @@ TEST(TableRoundTrip, RowsWithDifferentBordersStateThemInEachCell) {
   EXPECT_EQ(leftBorders(lined + Row(Cell("b"))), (Strings{"single", "nil"}));
 }
 
+TEST(TableRoundTrip, TheIndentPlacesTheEdgeInTheLayoutThatTheExportDeclares) {
+  const auto indentAfter = [](const std::string& settings) {
+    const std::string table = Table({900}, Row(Cell("a")), "<w:tblInd w:w='608' w:type='dxa'/>");
+    const auto document = RoundTrip(Body(table).Settings(settings));
+    EXPECT_EQ(Values(document.Root("word/settings.xml"), "compat/compatSetting"), Strings{"15"});
+    return Values(document.Body(), "tblInd", "w");
+  };
+  EXPECT_EQ(indentAfter(""), Strings{"500"});
+  EXPECT_EQ(indentAfter("<w:compat><w:compatSetting w:name='compatibilityMode' w:val='15'/></w:compat>"),
+            Strings{"608"});
+}
+
 }  // namespace
 }  // namespace nq::test
