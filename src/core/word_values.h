@@ -31,6 +31,8 @@ QV_VOCABULARY(Jc, both, center, distribute, end, highKashida, left, lowKashida, 
 QV_VOCABULARY(LineRule, atLeast, auto_, exact);
 QV_VOCABULARY(TabJc, bar, center, clear, decimal, end, left, num, right, start);
 QV_VOCABULARY(TabLeader, dot, heavy, hyphen, middleDot, none, underscore);
+QV_VOCABULARY(PTabAlignment, center, left, right);
+QV_VOCABULARY(PTabRelativeTo, indent, margin);
 QV_VOCABULARY(TextDirection, btLr, lr, lrTb, lrTbV, lrV, rl, rlV, tb, tbLrV, tbRl, tbRlV, tbV);
 QV_VOCABULARY(TextAlignment, auto_, baseline, bottom, center, top);
 QV_VOCABULARY(TextboxTightWrap, allLines, firstAndLastLine, firstLineOnly, lastLineOnly, none);

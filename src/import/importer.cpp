@@ -13,6 +13,7 @@
 #include "import/engine/headers_footers.h"
 #include "import/engine/section_reader.h"
 #include "import/engine/story_reader.h"
+#include "import/fields/bookmark_references.h"
 #include "import/parts/document_properties.h"
 #include "import/parts/imported_protection.h"
 #include "import/placement/object_placer.h"
@@ -105,6 +106,7 @@ class DocumentConverter {
   void ReadMainDocument() {
     ReadPageSetup(mainDocument_.Root());
     const Relationships& relationships = package_.MainRelationships();
+    CollectBookmarkReferences(mainDocument_.Root(), context_.referredBookmarks);
     blocks_ = ReadStory(body_, {StoryKind::kMain, &relationships}, context_, &docData_);
     ParseDeferredStories(blocks_, relationships, context_);
   }
@@ -126,6 +128,7 @@ class DocumentConverter {
 
   void ReadSectionStories() {
     const auto readStory = [this](const Element& story, const StoryPlace& place) {
+      CollectBookmarkReferences(story, context_.referredBookmarks);
       const TBlockList blocks = ReadStory(story, place, context_, nullptr);
       ParseDeferredStories(blocks, *place.relationships, context_);
       return blocks.front();

@@ -18,7 +18,13 @@ int32_t AvailableWidth(const CFIShape& box) {
   return Saturate<int32_t>(std::max<int64_t>(outer - box.insets.left - box.insets.right - box.lineWidth, 0));
 }
 
-bool IsEmptyStory(const TBlockList& blocks) { return blocks.size() == 1 && blocks.front()->Length() == 0; }
+/// A page number has no characters: the host works it out for each page.
+bool IsEmptyStory(const TBlockList& blocks) {
+  if (blocks.size() != 1) return false;
+  const TBlock& block = *blocks.front();
+  return block.Length() == 0 &&
+         std::ranges::none_of(block.runs, [](const BlockRun& run) { return run.field.id != 0; });
+}
 
 /// Takes the XML of each text box out of the shapes, and hands it to `read` with its shape.
 template <class Read>
@@ -47,18 +53,21 @@ void AppendInnerStory(TBlockList& text, CDocData& data, TBlockList inner, const 
   std::move(inner.begin(), inner.end(), std::back_inserter(text));
 }
 
+/// `inHeaderFooter` for a text box inside another one that stands in a header or footer.
 TBlockList ReadTextBoxStory(const Element& story, const CFIShape& box, const Relationships& relationships,
-                            DocumentContext& document, CDocData& data) {
+                            DocumentContext& document, CDocData& data, bool inHeaderFooter = false) {
   const StoryPlace place{.kind = StoryKind::kTextBox,
                          .relationships = &relationships,
                          .section = box.story.sectionIndex,
-                         .textBoxWidth = AvailableWidth(box)};
+                         .textBoxWidth = AvailableWidth(box),
+                         .textBoxInHeaderFooter = inHeaderFooter || box.story.inHeaderFooter};
   TBlockList text = ReadStory(story, place, document, &data);
   std::vector<std::pair<TBlockList, CDocData>> inner;
   TakeTextBoxes(text, [&](const Element& innerStory, CFIShape& innerBox) {
     if (innerBox.isDropped) return;
     CDocData& innerData = inner.emplace_back().second;
-    inner.back().first = ReadTextBoxStory(innerStory, innerBox, relationships, document, innerData);
+    inner.back().first =
+        ReadTextBoxStory(innerStory, innerBox, relationships, document, innerData, place.IsInHeaderFooter());
   });
   for (auto& [blocks, innerData] : inner) {
     if (!IsEmptyStory(blocks)) AppendInnerStory(text, data, std::move(blocks), innerData);

@@ -49,13 +49,25 @@ TEST(TextBoxes, OneInAHeaderUsesTheHeadersRelationships) {
   EXPECT_EQ(ImportedBlock(frame.blocks.at(0)).RunOf(u"a").field.kind, HostFieldKind::kExternalLink);
 }
 
+constexpr std::string_view kPageNumber =
+    "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText>PAGE</w:instrText></w:r>"
+    "<w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:t>3</w:t></w:r>"
+    "<w:r><w:fldChar w:fldCharType='end'/></w:r>";
+
 TEST(TextBoxes, APageNumberInOneKeepsItsResult) {
-  const std::string page =
-      "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText>PAGE</w:instrText></w:r>"
-      "<w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:t>3</w:t></w:r>"
-      "<w:r><w:fldChar w:fldCharType='end'/></w:r>";
-  const Imported imported = Import(Body(TextBox("<w:p>" + page + TextRun(" of 7") + "</w:p>")));
+  const Imported imported =
+      Import(Body(TextBox("<w:p>" + std::string(kPageNumber) + TextRun(" of 7") + "</w:p>")));
   EXPECT_EQ(ImportedBlock(FrameIn(imported.blocks.at(0)).blocks.at(0)).Text(), u"3 of 7");
+}
+
+TEST(TextBoxes, InAHeaderOrFooterTheHostWorksOutAPageNumberInOne) {
+  Docx package = Body("<w:sectPr><w:footerReference r:id='F' w:type='default'/></w:sectPr>");
+  package.Footer("F", TextBox("<w:p>" + std::string(kPageNumber) + "</w:p>"));
+  const Imported imported = Import(package);
+  const HostDocumentView frame = FrameIn(imported.sections.at(0).stories[HeaderSlot::kFooter].at(0));
+  const ImportedBlock text(frame.blocks.at(0));
+  EXPECT_EQ(text.Text(), u"");
+  EXPECT_EQ(text.records.at(0).group, HostFieldKind::kPageNumber);
 }
 
 TEST(TextBoxes, AnEmptyOneIsAFrameOnlyWhenItsShapeIsMeantForText) {

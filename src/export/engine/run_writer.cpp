@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/code_pages.h"
 #include "core/date_time.h"
+#include "core/numbers.h"
 #include "core/word_values.h"
 #include "export/format/run_props.h"
 
@@ -56,6 +58,10 @@ CharacterValues RunWriter::CharacterValuesOfRun(const BlockRun& run) const {
 void RunWriter::LoadRun(const ExportRun& run) {
   FlushText();
   characters_ = CharacterValuesOfRun(*run.record);
+  // The host holds a character of a symbol font as its byte read as Windows-1252, and shows that byte's
+  // glyph.
+  const bool isSymbolFont = block_->FontOf(*run.record).charset == Charset::kSymbol;
+  symbolFont_ = isSymbolFont ? characters_.font : 0;
   characterStyle_ =
       run.record->style == 0 ? nullptr : context_.formats.styles.CharacterStyle(run.record->style);
   revision_ = run.revision;
@@ -77,21 +83,34 @@ void RunWriter::SetRunContainer(xml::Node container) {
 }
 
 void RunWriter::WriteText(std::u16string_view text) {
+  const auto isPlain = [this](char16_t c) { return IsPlainText(c) && SymbolCode(c) == 0; };
   while (true) {
     const auto plain =
-        static_cast<size_t>(std::find_if_not(text.begin(), text.end(), IsPlainText) - text.begin());
+        static_cast<size_t>(std::find_if_not(text.begin(), text.end(), isPlain) - text.begin());
     pendingText_ += text.substr(0, plain);
     if (plain == text.size()) return;
-    switch (text[plain]) {
+    switch (const char16_t c = text[plain]) {
       case host_char::kLineBreak: AddToRun(El::br).SetWord(At::type, BreakType::textWrapping); break;
       case host_char::kPageBreak: AddToRun(El::br).SetWord(At::type, BreakType::page); break;
       case host_char::kColumnBreak: AddToRun(El::br).SetWord(At::type, BreakType::column); break;
       case host_char::kNoBreakHyphen:
       case host_char::kSoftHyphen: AddToRun(El::softHyphen); break;
-      default: break;
+      default:
+        if (const char16_t code = SymbolCode(c)) {
+          AddToRun(El::sym)
+              .SetWord(At::font, context_.formats.fonts.Get(symbolFont_).name)
+              .SetWord(At::char_, FormatHex4(code));
+        }
+        break;
     }
     text.remove_prefix(plain + 1);
   }
+}
+
+char16_t RunWriter::SymbolCode(char16_t c) const {
+  if (symbolFont_ == 0 || c <= u' ' || IsSymbolPrivateUse(c) || IsBidiControl(c)) return 0;
+  const uint8_t byte = UnicodeToSingleByte(c, kWesternCodePage);
+  return byte > u' ' ? kSymbolBase + byte : 0;
 }
 
 xml::Node RunWriter::FlushText() {

@@ -34,7 +34,8 @@ class RunWriter {
   /// The same, leaving the text that waits where it is.
   xml::Node HeldContainer() const { return container_; }
 
-  /// Objects are not written here; their characters are dropped like all that mean nothing to Word.
+  /// Objects are not written here; their characters are dropped like all that mean nothing to Word. A
+  /// character of a symbol font becomes a w:sym.
   void WriteText(std::u16string_view text);
   /// Returns the run that it made; null when no text was waiting.
   xml::Node FlushText();
@@ -47,6 +48,8 @@ class RunWriter {
  private:
   xml::Node AddToRun(El name);
   void WriteFormat(xml::Node rPr);
+  /// The character of the symbol font by which Word knows `c`; 0 for text that needs none.
+  char16_t SymbolCode(char16_t c) const;
 
   ExportContext& context_;
   const HostTextBlock* block_ = nullptr;
@@ -55,6 +58,7 @@ class RunWriter {
   const ExportStyleEntry* paragraphStyle_ = nullptr;
   const ExportStyleEntry* characterStyle_ = nullptr;
   CharacterValues characters_;
+  uint32_t symbolFont_ = 0;  // the font table's entry while the run is in a symbol font
   Revision revision_;
   std::u16string pendingText_;
 };

@@ -27,6 +27,7 @@ enum class FieldType : uint8_t {
   kIncludePicture = 67,
   kFormText = 70,
   kFormCheckBox = 71,
+  kNoteRef = 72,
   kPrivate = 77,
   kFormDropDown = 83,
   kHyperlink = 88,

@@ -55,7 +55,9 @@ size_t GeneratedBookmarkPrefixLength(std::u16string_view name) {
 
 uint32_t MakeBookmarkName(std::u16string_view name, CStringPool& pool, uint32_t& counter,
                           BookmarkNameRules rules) {
-  const bool reserved = rules.checkReserved && GetReservedBookmarkKind(name) != ReservedBookmarkKind::kNone;
+  const ReservedBookmarkKind kind = GetReservedBookmarkKind(name);
+  const bool reserved =
+      rules.checkReserved && kind != ReservedBookmarkKind::kNone && !IsReferenceTarget(kind);
   if (!name.empty() && !reserved && GeneratedBookmarkPrefixLength(name) == 0) {
     const auto added = pool.AddReportNew(name);
     if (added.isNew || !rules.unique) return added.id;

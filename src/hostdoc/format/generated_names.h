@@ -16,9 +16,15 @@ enum class ReservedBookmarkKind { kNone, kToc, kHlk, kHlt, kRef, kGoBack, kOleLi
 /// By the start of the name, in any letter case.
 ReservedBookmarkKind GetReservedBookmarkKind(std::u16string_view name);
 
+/// Word makes these for a cross-reference or a link to a place within the document, which finds its target by
+/// the name as it stands.
+constexpr bool IsReferenceTarget(ReservedBookmarkKind kind) {
+  return kind == ReservedBookmarkKind::kHlt || kind == ReservedBookmarkKind::kRef;
+}
+
 struct BookmarkNameRules {
   bool unique = false;         // a name that is in the pool already gets a prefix
-  bool checkReserved = false;  // and so does one that Word keeps for itself
+  bool checkReserved = false;  // and so does one that Word keeps for itself, but for a reference target
 };
 
 /// Adds the name to the pool, behind "qvbm_", the counter's next value and "_" where needed. Returns its id.

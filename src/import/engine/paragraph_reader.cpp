@@ -5,6 +5,7 @@
 #include "import/engine/story_outline.h"
 #include "import/format/host_paragraph.h"
 #include "import/format/paragraph_properties.h"
+#include "import/format/tab_stops.h"
 #include "import/styles/host_styles.h"
 #include "import/styles/style_sheet.h"
 
@@ -29,7 +30,7 @@ void ParagraphReader::BeginParagraph(const Element& paragraph) {
   if (const std::optional<Element> properties = paragraph.WordChild(El::pPr)) {
     for (const Element& child : properties->Children()) ReadParagraphProperties(child);
   }
-  FinishParagraphProperties();
+  FinishParagraphProperties(paragraph);
 }
 
 /// In a table the paragraph's style goes on top of the table's, so it is applied only once it is known.
@@ -101,7 +102,7 @@ void ParagraphReader::ReadParagraphMarkRunProperties(const Element& properties) 
   }
 }
 
-void ParagraphReader::FinishParagraphProperties() {
+void ParagraphReader::FinishParagraphProperties(const Element& paragraph) {
   FinishParagraphStyle();
   baseRun_ = formats_.run;
   ApplyParagraphListLevel();
@@ -118,10 +119,20 @@ void ParagraphReader::FinishParagraphProperties() {
       .inTable = writer_.InTable(),
       .inTocField = writer_.Fields().IsTocOpen(),
       .hasTocStyle = style && style->IsTocStyle()};
+  AddPositionalTabStops(paragraph, context.textWidth);
   HostParaFormatEx& host = writer_.HostParagraphFormat();
   host = BuildHostParagraphFormat(formats_.paragraph, open_.numbering, context, document.settings,
                                   document.theme);
   if (context.hasTocStyle && story == StoryKind::kMain) document.hostStyles.AdoptTocTabStops(*style, host);
+}
+
+/// The host has no positional tab: a tab character goes to a stop where the positional tab would go.
+void ParagraphReader::AddPositionalTabStops(const Element& paragraph, int32_t textWidth) {
+  ParagraphFormat& format = formats_.paragraph;
+  for (const Element& ptab : FindPositionalTabs(paragraph)) {
+    if (const std::optional<TabStop> stop = PositionalTabStop(ptab, format.start, format.end, textWidth))
+      SetTabStop(format.tabs, *stop);
+  }
 }
 
 void ParagraphReader::OnParagraphEnd(const Element& paragraph) {

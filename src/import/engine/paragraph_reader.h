@@ -38,7 +38,8 @@ class ParagraphReader {
   void FinishParagraphStyle();
   void ApplyParagraphListLevel();
   void ReadParagraphMarkRunProperties(const Element& properties);
-  void FinishParagraphProperties();
+  void FinishParagraphProperties(const Element& paragraph);
+  void AddPositionalTabStops(const Element& paragraph, int32_t textWidth);
 
   bool IsDropped();
   bool NeedsMarkBeforeSectionEnd() const;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/numbers.h"
+#include "core/text.h"
 #include "hostdoc/format/generated_names.h"
 #include "import/engine/story_writer.h"
 #include "import/sax/element.h"
@@ -24,7 +25,9 @@ void ReadBookmarkStart(const Element& element, int32_t id, StoryWriter& writer) 
 
   const ReservedBookmarkKind reserved = GetReservedBookmarkKind(name);
   const bool isTocTarget = reserved == ReservedBookmarkKind::kToc && writer.Place().kind == StoryKind::kMain;
-  if (reserved != ReservedBookmarkKind::kNone && !isTocTarget) return;
+  const bool isReferred =
+      IsReferenceTarget(reserved) && document.referredBookmarks.Find(ToLowerAscii(name)) != 0;
+  if (reserved != ReservedBookmarkKind::kNone && !isTocTarget && !isReferred) return;
 
   const bool coversColumns =
       element.FindWordAttribute(At::colFirst) || element.FindWordAttribute(At::colLast);

@@ -62,7 +62,8 @@ void ReadRunContent(const Element& child, StoryWriter& writer, DrawingHandler& d
     case El::delText: writer.InsertText(child.Text()); break;
     case El::noBreakHyphen: writer.InsertText(u"-"); break;
     case El::softHyphen: AppendCharAndFlush(host_char::kSoftHyphen, writer); break;
-    case El::tab: AppendCharAndFlush(host_char::kTab, writer); break;
+    case El::tab:
+    case El::ptab: AppendCharAndFlush(host_char::kTab, writer); break;
     case El::cr: AppendCharAndFlush(host_char::kLineBreak, writer); break;
     case El::br: ReadBreak(child, writer); break;
     case El::sym: ReadSymbol(child, writer); break;

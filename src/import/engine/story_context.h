@@ -24,6 +24,10 @@ struct StoryPlace {
   const Relationships* relationships = nullptr;  // of the part that holds the story
   size_t section = 0;                            // from 0; moves on while the main story is read
   int32_t textBoxWidth = 0;                      // twips, inside the insets
+  bool textBoxInHeaderFooter = false;
+
+  /// Whether the story is repeated on each page of its section, which gives it page numbers.
+  bool IsInHeaderFooter() const { return kind == StoryKind::kHeaderFooter || textBoxInHeaderFooter; }
 };
 
 struct DocumentContext {
@@ -40,6 +44,7 @@ struct DocumentContext {
   CStringPool listTexts;
   CStringPool authors;
   CStringPool bookmarkNames;
+  CStringPool referredBookmarks;  // in lower case: Word finds a bookmark whatever the case of its name
 };
 
 }  // namespace nq

@@ -24,6 +24,7 @@ bool RunHasText(const Element& run) {
       case El::cr:
       case El::noBreakHyphen:
       case El::softHyphen:
+      case El::ptab:
       case El::tab: return true;
       case El::t:
         if (!child.Text().empty()) return true;
@@ -97,6 +98,24 @@ std::vector<uint32_t> FindUnendedFieldBegins(const Element& story) {
   std::vector<uint32_t> open;
   PairFieldMarks(story, open);
   return open;
+}
+
+void AddPositionalTabs(const Element& parent, std::vector<Element>& found) {
+  for (const Element& child : parent.Children()) {
+    if (!child.Is(Ns::w, El::r)) {
+      AddPositionalTabs(child, found);
+      continue;
+    }
+    for (const Element& content : child.Children()) {
+      if (content.Is(Ns::w, El::ptab)) found.push_back(content);
+    }
+  }
+}
+
+std::vector<Element> FindPositionalTabs(const Element& paragraph) {
+  std::vector<Element> found;
+  AddPositionalTabs(paragraph, found);
+  return found;
 }
 
 }  // namespace nq

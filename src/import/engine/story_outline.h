@@ -23,4 +23,7 @@ bool ParagraphHasText(const Element& paragraph);
 /// The ordinals of the `w:fldChar` begins that no end closes, in order. A text box is a story of its own.
 std::vector<uint32_t> FindUnendedFieldBegins(const Element& story);
 
+/// The `w:ptab` of the paragraph's runs, in order; those of text boxes in it belong to their own stories.
+std::vector<Element> FindPositionalTabs(const Element& paragraph);
+
 }  // namespace nq

@@ -25,6 +25,16 @@ void CurrentField::AddRecord(uint32_t value, Bytes payload, bool isFormula) {
   writer_.Builder().AddHostRecord({field_.id, field_.kind, value, std::move(payload)}, isFormula);
 }
 
+void CurrentField::ReplaceRecord(Bytes payload) {
+  writer_.Builder().RemoveHostRecord(field_.id);
+  AddRecord(0, std::move(payload));
+}
+
+bool CurrentField::HasRun() {
+  writer_.FlushRun();
+  return writer_.Builder().Runs().FindFieldRun(field_.id) != nullptr;
+}
+
 bool CurrentField::EndSdtCaptureFieldEarly() {
   if (mayEndEarly_) EndFieldResult(EmptyField::kDrop);
   return !Exists();

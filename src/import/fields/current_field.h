@@ -30,6 +30,9 @@ class CurrentField {
   /// The same for a field that is all in its record.
   uint32_t BeginFieldWithRecord(HostFieldKind kind, Bytes payload, bool isFormula = false);
   void AddRecord(uint32_t value, Bytes payload, bool isFormula = false);
+  /// Of a field that has one record.
+  void ReplaceRecord(Bytes payload);
+  bool HasRun();
 
   /// The current field is a stored content control, which counts for less than a page number inside it.
   void AllowEarlyEnd() { mayEndEarly_ = true; }

@@ -162,6 +162,9 @@ void FieldReader::CloseField(FieldStack::Entry entry) {
     if (controls_.IsOpen()) {
       controls_.EndFormField(FormDataOf(*entry));
     } else {
+      // Word shows nothing of a keyword that it does not know until fields are updated, while a reference
+      // without a result shows that its bookmark is missing.
+      if (entry->keywordUnknown && !current_.HasRun()) current_.ReplaceRecord(std::move(entry->asWritten));
       current_.EndFieldResult(EmptyFieldRule(entry->type));
     }
   }
@@ -172,7 +175,11 @@ void FieldReader::ProcessFieldInstruction(FieldState& field) {
   if (!std::exchange(field.awaitsEvaluation, false)) return;
   const std::u16string text = std::exchange(field.instruction, {});
   FieldInstruction instruction = ParseFieldInstruction(text);
-  if (instruction.type == FieldType::kUnknown) instruction.type = FieldType::kRef;
+  field.keywordUnknown = instruction.type == FieldType::kUnknown;
+  if (field.keywordUnknown) {
+    field.asWritten = BuildStoredInstruction(instruction);
+    instruction.type = FieldType::kRef;
+  }
   // The types of content controls are the filter's own: no instruction may pass its text off as their XML.
   field.type = IsContentControlType(instruction.type) ? FieldType::kNone : instruction.type;
 
@@ -193,7 +200,7 @@ void FieldReader::ProcessFieldInstruction(FieldState& field) {
 bool FieldReader::IsFieldTypeImported(FieldType type) const {
   using enum FieldType;
   if (IsTocOpen() && (type == kPageRef || type == kGoToButton || type == kHyperlink)) return false;
-  if (type == kNumPages && writer_.Place().kind != StoryKind::kHeaderFooter) return options_.KeepsFields();
+  if (type == kNumPages && !writer_.Place().IsInHeaderFooter()) return options_.KeepsFields();
   return options_.Keeps(type);
 }
 
@@ -250,8 +257,10 @@ void FieldReader::BeginHyperlink(FieldState& field, const Element& link) {
   if (!target) return;
   if (IsFieldTypeImported(FieldType::kHyperlink))
     return StoreFieldInstruction(field, MakeLinkInstruction(link, *target));
-  const bool isReserved = GetReservedBookmarkKind(target->anchor) != ReservedBookmarkKind::kNone;
-  if (!target->address.empty() || !isReserved || IsTocOpen()) field.hostField = BeginLink(*target);
+  const ReservedBookmarkKind reserved = GetReservedBookmarkKind(target->anchor);
+  // Of Word's own bookmarks, the import keeps only those that something refers to, as this link does.
+  const bool targetIsKept = reserved == ReservedBookmarkKind::kNone || IsReferenceTarget(reserved);
+  if (!target->address.empty() || targetIsKept || IsTocOpen()) field.hostField = BeginLink(*target);
 }
 
 uint32_t FieldReader::BeginLink(const LinkTarget& target) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bytes.h"
 #include "hostdoc/fields/field_type.h"
 #include "hostdoc/fields/form_field.h"
 
@@ -30,7 +31,9 @@ struct FieldState {
   bool mergesIntoParent = false;    // its result becomes part of that instruction, as plain text
   bool awaitsResultFormat = false;  // the host computes the result, in the format of the one that is skipped
   bool opensToc = false;
-  bool hasNoEnd = false;  // in the story: it ends where its paragraph does, or else with the story
+  bool hasNoEnd = false;        // in the story: it ends where its paragraph does, or else with the story
+  bool keywordUnknown = false;  // Word takes the keyword for the name of a bookmark to show
+  Bytes asWritten;              // of such a field, its instruction as it stands
 
   uint32_t innerLevel = 0;  // 1 inside the instruction of a field that stands in none, and so on
 

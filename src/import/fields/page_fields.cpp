@@ -19,7 +19,7 @@ HostNumberingKind PageNumberStyleFromFormat(NumberFormat format) {
 }
 
 bool WritePageField(HostFieldKind kind, PageFieldValue value, StoryWriter& writer, CurrentField& field) {
-  if (writer.Place().kind != StoryKind::kHeaderFooter || !field.EndSdtCaptureFieldEarly()) return false;
+  if (!writer.Place().IsInHeaderFooter() || !field.EndSdtCaptureFieldEarly()) return false;
   HostRunField attributes;
   attributes.kind = kind;
   field.BeginField(attributes);

@@ -38,7 +38,8 @@ Bytes BuildStoredInstruction(const FieldInstruction& instruction) {
 }
 
 Bytes BuildStoredField(FieldType type, std::vector<std::u16string> items) {
-  items.emplace(items.begin(), FieldTypeName(type));
+  // An unknown keyword is the first argument of its instruction.
+  if (type != FieldType::kUnknown) items.emplace(items.begin(), FieldTypeName(type));
   return WriteFieldTokens(items);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/measures.h"
+#include "core/word_values.h"
 #include "import/format/attribute_values.h"
 #include "import/sax/element.h"
 
@@ -31,6 +32,22 @@ std::optional<TabStop> ReadTabStop(const Element& element) {
     }
   }
   if (stop.kind == TabJc::bar || !IsValidTabPosition(stop.position)) return std::nullopt;
+  return stop;
+}
+
+std::optional<TabStop> PositionalTabStop(const Element& ptab, int32_t start, int32_t end, int32_t textWidth) {
+  const auto alignment = ParseName<PTabAlignment>(ptab.FindWordAttribute(At::alignment).value_or(u""));
+  if (!alignment || *alignment == PTabAlignment::left) return std::nullopt;
+
+  const bool fromIndents = ParseName<PTabRelativeTo>(ptab.FindWordAttribute(At::relativeTo).value_or(u"")) ==
+                           PTabRelativeTo::indent;
+  const int64_t left = fromIndents ? start : 0;
+  const int64_t right = fromIndents ? int64_t{textWidth} - end : textWidth;
+  TabStop stop{.kind = *alignment == PTabAlignment::center ? TabJc::center : TabJc::right};
+  const int64_t position = stop.kind == TabJc::center ? (left + right) / 2 : right;
+  if (!IsValidTabPosition(position)) return std::nullopt;
+  stop.position = static_cast<int32_t>(position);
+  AssignIfGiven(stop.leader, ParseName<TabLeader>(ptab.FindWordAttribute(At::leader).value_or(u"")));
   return stop;
 }
 

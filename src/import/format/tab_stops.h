@@ -25,6 +25,10 @@ constexpr bool IsValidTabPosition(int64_t position) { return position >= 1 && po
 /// Reads a `w:tab`. Nothing for a stop that the host cannot have: a bar, or one off the line.
 std::optional<TabStop> ReadTabStop(const Element& element);
 
+/// The stop that a positional tab `w:ptab` goes to, in a paragraph of the given indents and text width, all
+/// in twips. Nothing for one that goes back to where the line starts.
+std::optional<TabStop> PositionalTabStop(const Element& ptab, int32_t start, int32_t end, int32_t textWidth);
+
 /// Adds or replaces the stop, or for the kind "clear" removes the one at its position.
 void SetTabStop(TabStops& stops, const TabStop& stop);
 

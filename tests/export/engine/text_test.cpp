@@ -25,6 +25,18 @@ TEST(Text, SpecialCharactersBecomeElementsOrAreDropped) {
   for (const auto& [text, content] : cases) EXPECT_EQ(ContentOf(HostDocument(text)), content);
 }
 
+// The host holds a symbol as its byte read as Windows-1252; Word wants the symbol font's own character.
+TEST(Text, TheCharactersOfASymbolFontAreItsSymbols) {
+  HostDocument document(u"a o \xB7\uF06F\u4E00 b");
+  HostFontRecord& font = document.Block().OwnFont(u"o \xB7\uF06F\u4E00");
+  font.SetFaceName(u"Wingdings");
+  font.charset = Charset::kSymbol;
+  const Exported exported = Export(document);
+  EXPECT_THAT(Values(exported.Body(), "r/sym", "char"), ElementsAre("F06F", "F0B7"));
+  EXPECT_THAT(Values(exported.Body(), "r/sym", "font"), ElementsAre("Wingdings", "Wingdings"));
+  EXPECT_THAT(Texts(exported.Body(), "r/t"), ElementsAre("a ", " ", "\uF06F\u4E00", " b"));
+}
+
 TEST(Text, EveryTextKeepsItsBlanks) {
   EXPECT_THAT(Values(Export(HostDocument(u"a\fb")).Body(), "t", "space"),
               ElementsAre("preserve", "preserve"));

@@ -17,6 +17,9 @@ TEST(GeneratedNames, BookmarkGetsOnePrefixThatTheImportTakesOffAgain) {
       {u"_goBack", u"qvbm_3__goBack"},
       {u"", u"qvbm_4_"},
       {u"qvbm__x", u"qvbm__x"},
+      {u"_Ref12", u"_Ref12"},  // a cross-reference finds it by this name
+      {u"_Hlt3", u"_Hlt3"},
+      {u"_Toc5", u"qvbm_5__Toc5"},
   };
   for (const auto& [given, expected] : cases) {
     const auto made =

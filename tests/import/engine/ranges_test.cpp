@@ -30,6 +30,22 @@ TEST(Bookmarks, ThoseTheHostCannotUseAreDropped) {
               IsEmpty());
 }
 
+TEST(Bookmarks, WordsOwnTargetsStayWhereAFieldOrALinkRefersToThem) {
+  const std::string references =
+      "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText> REF _Ref</w:instrText></w:r>"
+      "<w:r><w:instrText>1 \\h </w:instrText></w:r><w:r><w:fldChar w:fldCharType='separate'/></w:r>" +
+      TextRun("one") + "<w:r><w:fldChar w:fldCharType='end'/></w:r>" +
+      "<w:fldSimple w:instr=' PAGEREF _ref2 '>" + TextRun("1") + "</w:fldSimple>" +
+      "<w:hyperlink w:anchor='_Hlt3'>" + TextRun("three") + "</w:hyperlink>";
+  const Docx package =
+      Body("<w:p>" + Bookmark("1", "_Ref1") + Bookmark("2", "_Ref2") + Bookmark("3", "_Hlt3") +
+           Bookmark("4", "_Ref4") + Bookmark("5", "_GoBack") + "</w:p><w:p>" + references + "</w:p>");
+  const Exported exported = RoundTrip(package);
+  EXPECT_THAT(Values(exported.Body(), "bookmarkStart", "name"), ElementsAre("_Ref1", "_Ref2", "_Hlt3"));
+  EXPECT_THAT(Texts(exported.Body(), "instrText"),
+              ElementsAre(R"( REF _Ref1 \h )", R"( HYPERLINK \l "_Hlt3" )"));
+}
+
 TEST(Bookmarks, TheyKeepTheirExtentOnlyWhenTheHostAsks) {
   const Docx package = Body("<w:p>" + TextRun("a ") + Bookmark("1", "name", "word") + "</w:p>");
   const Imported ranged = Import(package, QV_OPTION_BOOKMARK_RANGES);

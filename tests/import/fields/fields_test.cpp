@@ -31,6 +31,20 @@ TEST(Fields, AnInstructionIsStoredAsTokens) {
   }
 }
 
+// Word shows nothing of an unknown keyword before fields are updated, and a reference would show an error.
+TEST(Fields, AnUnknownKeywordWithoutAResultStaysAsItIs) {
+  const std::string fields =
+      Field(R"(t "-")", "") + TextRun("c") + "<w:fldSimple w:instr='MyMark'/>" + Field("MyMark", "b");
+  const Imported imported = Import(Body(InParagraph(TextRun("a") + fields)));
+  EXPECT_EQ(MarkedText(imported.MainStory()), "a{}c{}{b}\n");
+  const std::vector<HostRecord>& records = imported.MainStory().records;
+  EXPECT_EQ(TokensOf(records.at(0)), (Tokens{u"t", uR"("-")"}));
+  EXPECT_EQ(TokensOf(records.at(1)), (Tokens{u"MyMark"}));
+  EXPECT_EQ(TokensOf(records.at(2)), (Tokens{u"REF", u"MyMark"}));
+  EXPECT_THAT(Texts(Export(imported).Body(), "instrText"),
+              testing::ElementsAre(R"( t "-" )", " MyMark ", " REF MyMark "));
+}
+
 TEST(Fields, TheHostChoosesWhichTypesAreKept) {
   const std::string fields = Field("DATE", "a") + "<w:fldSimple w:instr='AUTHOR'>" + TextRun("b") +
                              "</w:fldSimple>" + Field("EMBED x", "c") + Field("SDTRUN x", "d");

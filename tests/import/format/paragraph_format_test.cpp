@@ -185,6 +185,29 @@ TEST(TabStops, HeadersPullOneStopBackToTheMarginOnlyOnce) {
               ElementsAre(Stop(kLeft, 9000), Stop(kLeft, 9359), Stop(kLeft, 10500)));
 }
 
+TEST(TabStops, APositionalTabIsATabToAStopWhereItGoes) {
+  const std::string section =
+      R"(<w:sectPr><w:headerReference w:type="default" r:id="h"/>)"
+      R"(<w:pgSz w:w="12240" w:h="15840"/><w:pgMar w:left="1440" w:right="1440"/></w:sectPr>)";
+  const auto ptab = [](const std::string& attributes) { return "<w:r><w:ptab " + attributes + "/></w:r>"; };
+  const std::string header = "<w:p>" + TextRun("L") +
+                             ptab("w:relativeTo='margin' w:alignment='center' w:leader='none'") +
+                             TextRun("M") + ptab("w:relativeTo='margin' w:alignment='right' w:leader='dot'") +
+                             TextRun("R") + "</w:p>";
+  const std::string indented = R"(<w:p><w:pPr><w:ind w:left="2000"/></w:pPr>)" + TextRun("a") +
+                               ptab("w:relativeTo='indent' w:alignment='center'") +
+                               ptab("w:relativeTo='indent' w:alignment='left'") + "</w:p>";
+  const Imported imported = Import(Body(indented + section).Header("h", header));
+
+  EXPECT_EQ(imported.Header().Text(), u"L\tM\tR");
+  const HostParaFormatEx& format = imported.Header().FormatOfText(u"L");
+  EXPECT_THAT(FirstStops(format), ElementsAre(Stop(kCenter, 4680), Stop(kRightMargin, 0)));
+  EXPECT_EQ(format.tabs[1].leader, HostTabLeader::kDot);
+  EXPECT_EQ(imported.MainStory().Text(), u"a\t\t\n");
+  EXPECT_THAT(FirstStops(imported.MainStory().FormatOfText(u"a"), 2),
+              ElementsAre(Stop(kLeft, 2000), Stop(kCenter, 5680)));
+}
+
 // The margin that a right stop is held against is taken at the first right stop, before a pull can move it.
 TEST(TabStops, TableOfContentsMeasuresTheMarginOnce) {
   const std::string styles =
