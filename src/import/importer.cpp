@@ -74,7 +74,7 @@ class DocumentConverter {
                  .bookmarksKeepExtent = parameters.options.Has(HostOption::kBookmarkRanges),
                  .makeHandlers = std::bind_front(&StoryWiring::MakeHandlers, &wiring_)} {}
 
-  Bytes Convert() {
+  CGlobalBlock Convert() {
     StoreTitleAndLocation();
     hostStyles_.ApplyStylesToHost(listsAndStyles_.styles, listsAndStyles_.numbering, catalogues_.fonts,
                                   catalogues_.theme, catalogues_.settings);
@@ -82,7 +82,7 @@ class DocumentConverter {
     ReadSectionStories();
     PlaceObjects();
     PrepareSectionStories(sections_, catalogues_.settings, hostSections_);
-    return BuildHostDocument(blocks_, docData_, hostSections_);
+    return BuildHostDocumentBlock(blocks_, docData_, hostSections_);
   }
 
   const CDocData& DocData() const { return docData_; }
@@ -167,7 +167,7 @@ void CImport::RunImport() {
 
   const PackageInput input({arguments_.package, arguments_.file, arguments_.address, parameters.packageSize});
   DocumentConverter converter(input.View(), parameters);
-  CGlobalBlock document(converter.Convert());
+  CGlobalBlock document = converter.Convert();
   WriteBackImportParameters(arguments_.parameters, converter.DocData(), converter.Properties());
   WriteSlot(arguments_.slot, reinterpret_cast<uintptr_t>(document.HandOver()));
 }

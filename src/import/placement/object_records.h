@@ -22,12 +22,23 @@ class ObjectRecordMaker {
   HostObject MakeRecord(const CFObj& object);
 
  private:
+  /// An image, and as many of its first bytes as tell its format and check a metafile's header.
+  struct ImageBytes {
+    SharedBytes bytes;
+    Bytes head;
+  };
+  static constexpr size_t kImageHeadSize = 22;
+
   std::optional<Bytes> MakeOlePayload(const CFObj& object);
-  /// Empty when the object shows no image; nothing when its part cannot be read.
-  std::optional<SharedBytes> ReadImage(const CFObj& object);
+  const Part* FindImagePart(const CFObj& object) const;
+  /// Empty when the object shows no image; nothing when its part cannot be read. The image of a part is
+  /// checked here and inflated only where it is written, once for all the objects that show it.
+  std::optional<ImageBytes> ReadImage(const CFObj& object);
+  /// The image whole, which an OLE item is made of; empty when there is none.
+  Bytes ReadPreview(const CFObj& object) const;
 
   const PackageReader& package_;
-  std::unordered_map<const Part*, SharedBytes> images_;
+  std::unordered_map<const Part*, ImageBytes> images_;
   uint32_t oleItemCount_ = 0;
 };
 
