@@ -53,8 +53,9 @@ Element FindBody(const Element& root) {
 /// Turns the stories of one package into a host document.
 class DocumentConverter {
  public:
-  DocumentConverter(ByteView bytes, const ImportParameters& parameters)
+  DocumentConverter(ByteView bytes, const ImportParameters& parameters, PictureCheck check)
       : parameters_(parameters),
+        check_(check),
         package_(bytes),
         properties_(ImportDocProps(package_, parameters.options)),
         location_(ChooseDocumentLocation(parameters, properties_)),
@@ -134,12 +135,13 @@ class DocumentConverter {
   }
 
   void PlaceObjects() {
-    ObjectPlacer placer(package_.Reader(), wiring_.ObjectNames(), docData_, parameters_.window);
+    ObjectPlacer placer(package_.Reader(), wiring_.ObjectNames(), docData_, parameters_.window, check_);
     placer.FinalizeStoryBlocks(blocks_, hostSections_);
     for (HostSection& section : hostSections_) placer.FinalizeSection(section);
   }
 
   const ImportParameters& parameters_;
+  const PictureCheck check_;
   const SourcePackage package_;
   const DocumentProperties properties_;
   const Uri location_;
@@ -157,6 +159,15 @@ class DocumentConverter {
   TBlockList blocks_;
 };
 
+/// Fills the host's slot and parameters only when the whole document is made.
+void ConvertInto(const ImportArguments& arguments, ByteView package, const ImportParameters& parameters,
+                 PictureCheck check) {
+  DocumentConverter converter(package, parameters, check);
+  CGlobalBlock document = converter.Convert();
+  WriteBackImportParameters(arguments.parameters, converter.DocData(), converter.Properties());
+  WriteSlot(arguments.slot, reinterpret_cast<uintptr_t>(document.HandOver()));
+}
+
 }  // namespace
 
 void CImport::RunImport() {
@@ -166,10 +177,14 @@ void CImport::RunImport() {
     ThrowError(ErrorCode::kVersionMismatch);
 
   const PackageInput input({arguments_.package, arguments_.file, arguments_.address, parameters.packageSize});
-  DocumentConverter converter(input.View(), parameters);
-  CGlobalBlock document = converter.Convert();
-  WriteBackImportParameters(arguments_.parameters, converter.DocData(), converter.Properties());
-  WriteSlot(arguments_.slot, reinterpret_cast<uintptr_t>(document.HandOver()));
+  // A picture is checked as it is inflated into the host document, which has then taken its memory, so that
+  // a document too large for it fails at once. One that proves damaged has the conversion start again,
+  // checking every picture first.
+  try {
+    ConvertInto(arguments_, input.View(), parameters, PictureCheck::kWhenWritten);
+  } catch (const DamagedPicture&) {
+    ConvertInto(arguments_, input.View(), parameters, PictureCheck::kFirst);
+  }
 }
 
 }  // namespace nq

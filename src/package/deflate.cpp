@@ -122,6 +122,22 @@ bool InflateInto(ByteView compressed, std::span<uint8_t> out) {
   return inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.avail_out == 0;
 }
 
+std::optional<Bytes> InflateHead(ByteView compressed, size_t count) {
+  if (compressed.empty()) return std::nullopt;
+  z_stream stream = {};
+  StartInflate(stream);
+  const StreamEnd end(&stream, inflateEnd);
+
+  Bytes head(count);
+  uint8_t nowhere = 0;
+  Connect(stream, compressed, head.empty() ? &nowhere : head.data(), head.size());
+  const int result = inflate(&stream, Z_SYNC_FLUSH);
+  const bool whole = result == Z_STREAM_END || (result == Z_OK && stream.avail_out == 0);
+  if (!whole) return std::nullopt;
+  head.resize(head.size() - stream.avail_out);
+  return head;
+}
+
 bool InflatePieces(ByteView compressed, uint32_t size, const ByteSink& sink) {
   if (!CanInflateTo(compressed, size)) return false;
   z_stream stream = {};

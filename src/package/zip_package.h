@@ -33,6 +33,9 @@ class Part {
   /// would give nothing. The rest is inflated to be checked, and not kept.
   std::optional<Bytes> TryGetHead(size_t count) const;
 
+  /// The same without the check: only the head is inflated, and the entry may yet prove damaged.
+  std::optional<Bytes> PeekHead(size_t count) const;
+
  private:
   zip::EntryFields central_;
   uint32_t expectedCrc_;

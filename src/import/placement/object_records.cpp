@@ -76,8 +76,7 @@ class PartImage final : public DeferredBytes {
   size_t Size() const override { return part_.Size(); }
 
   void WriteInto(std::span<uint8_t> out) const override {
-    // The entry inflated to its checksum when its head was read, and the archive has not changed since.
-    if (!part_.TryGetDataInto(out)) ThrowError(ErrorCode::kUnreadable);
+    if (!part_.TryGetDataInto(out)) throw DamagedPicture();
     std::ranges::copy(head_, out.begin());
   }
 
@@ -158,7 +157,8 @@ std::optional<ObjectRecordMaker::ImageBytes> ObjectRecordMaker::ReadImage(const 
   const Part* part = FindImagePart(object);
   if (!part) return ImageBytes();
   if (const auto known = images_.find(part); known != images_.end()) return known->second;
-  std::optional<Bytes> head = part->TryGetHead(kImageHeadSize);
+  std::optional<Bytes> head =
+      check_ == PictureCheck::kFirst ? part->TryGetHead(kImageHeadSize) : part->PeekHead(kImageHeadSize);
   if (!head) return std::nullopt;
   MendPlaceableHeader(object, *head);
   return images_[part] = {SharedBytes(std::make_shared<const PartImage>(*part, *head)), *head};
