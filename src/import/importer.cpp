@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -61,7 +62,7 @@ class DocumentConverter {
         location_(ChooseDocumentLocation(parameters, properties_)),
         catalogues_(package_, properties_.core.application, parameters.deviceContext),
         mainDocument_(ParseMainDocument(package_)),
-        body_(FindBody(mainDocument_.Root())),
+        body_(FindBody(mainDocument_->Root())),
         sections_(ReadSections(body_, package_.MainRelationships(), catalogues_.settings)),
         listsAndStyles_(package_, catalogues_.fonts),
         wiring_(package_, parameters, location_),
@@ -104,10 +105,12 @@ class DocumentConverter {
   }
 
   void ReadMainDocument() {
-    ReadPageSetup(mainDocument_.Root());
+    ReadPageSetup(mainDocument_->Root());
     const Relationships& relationships = package_.MainRelationships();
     blocks_ = ReadStory(body_, {StoryKind::kMain, &relationships}, context_, &docData_);
     ParseDeferredStories(blocks_, relationships, context_);
+    // The body's tree, often the largest thing in memory, makes room for the host document.
+    mainDocument_.reset();
   }
 
   void ReadPageSetup(const Element& root) {
@@ -146,7 +149,7 @@ class DocumentConverter {
   const DocumentProperties properties_;
   const Uri location_;
   Catalogues catalogues_;
-  const ParsedPart mainDocument_;
+  std::optional<ParsedPart> mainDocument_;  // until the main story has been read
   const Element body_;
   std::vector<SectionRecord> sections_;  // from the first look through the main document
   const ListsAndStyles listsAndStyles_;
