@@ -129,11 +129,16 @@ Bytes WithHugePicture(uint64_t size) {
     entry.crc = Crc32(piece, entry.crc);
     entry.compressed.insert(entry.compressed.end(), compressed.begin(), compressed.end());
   };
+  const auto appendAgain = [&](uint32_t pieceCrc, size_t pieceSize, ByteView compressed) {
+    entry.crc = static_cast<uint32_t>(crc32_combine(entry.crc, pieceCrc, static_cast<z_off_t>(pieceSize)));
+    entry.compressed.insert(entry.compressed.end(), compressed.begin(), compressed.end());
+  };
   append(AsBytes(signature), deflated(AsBytes(signature), Z_FULL_FLUSH));
   const Bytes zeros(1 << 20);
   const Bytes unit = deflated(zeros, Z_FULL_FLUSH);
   uint64_t left = size - signature.size();
-  for (; left > zeros.size(); left -= zeros.size()) append(zeros, unit);
+  const uint32_t zerosCrc = Crc32(zeros);
+  for (; left > zeros.size(); left -= zeros.size()) appendAgain(zerosCrc, zeros.size(), unit);
   append(ByteView(zeros).first(left), deflated(ByteView(zeros).first(left), Z_FINISH));
   deflateEnd(&stream);
   return WithDeflatedEntry(
