@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "hostdoc/format/object_payloads.h"
+#include "package/zip_format.h"
+#include "support/drawings.h"
 #include "support/import.h"
 
 namespace nq::test {
@@ -56,6 +59,23 @@ TEST(TextBoxes, APageNumberInOneKeepsItsResult) {
       "<w:r><w:fldChar w:fldCharType='end'/></w:r>";
   const Imported imported = Import(Body(TextBox("<w:p>" + page + TextRun(" of 7") + "</w:p>")));
   EXPECT_EQ(ImportedBlock(FrameIn(imported.blocks.at(0)).blocks.at(0)).Text(), u"3 of 7");
+}
+
+TEST(TextBoxes, ADamagedPictureInOneCostsOnlyThatPicture) {
+  // The frame is built before the document; the picture proves damaged only there.
+  const Docx package = Body(TextBox("<w:p>" + TextRun("in") + InlineRun(Picture()) + "</w:p>"))
+                           .Image("img", "png", AsBytes(kPngBytes));
+  const Bytes intact = package.Save();
+  const Bytes damaged =
+      WithEntryChanged(intact, "word/media/img.png", [](zip::EntryFields& entry) { ++entry.crc; });
+  for (const ByteView source : {ByteView(intact), ByteView(damaged)}) {
+    const Imported imported = TryImport(source);
+    ASSERT_EQ(imported.result, QV_OK);
+    const HostDocumentView frame = FrameIn(imported.blocks.at(0));
+    EXPECT_EQ(ImportedBlock(frame.blocks.at(0)).Text(), u"in\1");
+    const HostPicturePart picture = HostPicturePart::Read(frame.blocks.at(0).objects.at(0).payload.View());
+    EXPECT_EQ(picture.format, source.data() == damaged.data() ? "wmf" : "png");
+  }
 }
 
 TEST(TextBoxes, AnEmptyOneIsAFrameOnlyWhenItsShapeIsMeantForText) {
