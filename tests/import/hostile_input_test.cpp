@@ -269,13 +269,16 @@ TEST(HostileInput, CyclesInACompoundFileEndTheRead) {
   for (const auto& [what, file, result] : cases) EXPECT_EQ(TryImport(file).result, result) << what;
 }
 
-/// The size of the one picture of the document that the import leaves in the slot, which it then frees. The
-/// document is looked at where it lies: a copy would not fit beside it.
+/// The size of the one picture of the document that the import leaves in the slot; the blocks that it hands
+/// over are freed. The document is looked at where it lies: a copy would not fit beside it.
 std::optional<uint64_t> ImportedPictureSize(ByteView package, uint16_t& result) {
   QV_Parameters parameters = ImportParametersWith();
   uint64_t slot = QV_INTERFACE_VERSION;
   result = QV_Import(CGlobalBlock(package).Handle(), QV_NO_FILE, nullptr, &slot, &parameters, 0);
   const CGlobalBlock document(reinterpret_cast<BlockHandle>(slot));
+  const CGlobalBlock properties[] = {CGlobalBlock(parameters.title), CGlobalBlock(parameters.coreProperties),
+                                     CGlobalBlock(parameters.customProperties),
+                                     CGlobalBlock(parameters.permissionString)};
   if (!document) return std::nullopt;
   const HostDocumentView view = HostDocumentView::Read(LockedBlock(document.Handle()).View());
   return view.blocks.at(0).objects.at(0).payload.Size();
