@@ -126,7 +126,8 @@ std::optional<Bytes> Part::PeekHead(size_t count) const {
   if (!IsSupported()) return std::nullopt;
   count = std::min<size_t>(count, central_.size);
   if (central_.method == zip::Method::kDeflated) return InflateHead(*data_, count);
-  if (central_.method == zip::Method::kStored && data_->size() == central_.size) return ToBytes(data_->first(count));
+  if (central_.method == zip::Method::kStored && data_->size() == central_.size)
+    return ToBytes(data_->first(count));
   return std::nullopt;
 }
 
