@@ -4,6 +4,10 @@
 
 #include <benchmark/benchmark.h>
 #include <expat.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -72,6 +76,43 @@ double Milliseconds(Work work) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Resident kilobytes of this process now.
+long ResidentKilobytes() {
+  long pages = 0;
+  long resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+/// What `work` adds to the peak memory, in MB. It runs once in a child process, which starts with what this
+/// one holds.
+template <class Work>
+double PeakMegabytes(Work work) {
+  // Memory that earlier rounds freed would otherwise be taken again without showing.
+  malloc_trim(0);
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return 0;
+  const pid_t child = fork();
+  if (child == 0) {
+    const long before = ResidentKilobytes();
+    work();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double added = static_cast<double>(usage.ru_maxrss - before) * 1024 / 1e6;
+    _exit(write(pipeEnds[1], &added, sizeof added) == sizeof added ? 0 : 1);
+  }
+  close(pipeEnds[1]);
+  double added = 0;
+  if (child < 0 || read(pipeEnds[0], &added, sizeof added) != sizeof added) added = 0;
+  close(pipeEnds[0]);
+  int status = 0;
+  if (child > 0) waitpid(child, &status, 0);
+  return added;
+}
+
 /// The three take turns, so that whatever else the machine does slows them alike; each reports its best.
 void TimeRoundTrip(benchmark::State& state, const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -93,7 +134,9 @@ void TimeRoundTrip(benchmark::State& state, const std::filesystem::path& path) {
   state.counters = {{"import_ms", importTime},
                     {"export_ms", exportTime},
                     {"floor_ms", floorTime},
-                    {"times_floor", (importTime + exportTime) / floorTime}};
+                    {"times_floor", (importTime + exportTime) / floorTime},
+                    {"import_peak_mb", PeakMegabytes([&] { Import(source); })},
+                    {"export_peak_mb", PeakMegabytes([&] { Export(document); })}};
 }
 
 }  // namespace

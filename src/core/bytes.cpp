@@ -1,5 +1,7 @@
 #include "core/bytes.h"
 
+#include <algorithm>
+
 namespace nq {
 
 std::u16string ByteReader::Text(uint64_t length) {
@@ -24,7 +26,41 @@ std::u16string ByteReader::TerminatedText() {
   return text;
 }
 
-void ByteWriter::Raw(ByteView bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
+void ByteWriter::Raw(ByteView bytes) {
+  const std::span<uint8_t> to = Extend(bytes.size());
+  if (!to.empty()) std::memcpy(to.data(), bytes.data(), to.size());
+}
+
+void ByteWriter::Zeros(size_t count) {
+  const std::span<uint8_t> to = Extend(count);
+  std::fill(to.begin(), to.end(), uint8_t{0});
+}
+
+void ByteWriter::Fill(size_t count, const std::function<void(std::span<uint8_t>)>& fill) {
+  const std::span<uint8_t> to = Extend(count);
+  if (!counting_) fill(to);
+}
+
+std::span<uint8_t> ByteWriter::Extend(size_t count) {
+  if (array_) {
+    const size_t start = array_->size();
+    array_->resize(start + count);
+    return std::span(*array_).subspan(start);
+  }
+  const size_t start = position_;
+  if (counting_) {
+    position_ += count;
+    return {};
+  }
+  if (count > memory_.size() - start) ThrowError(ErrorCode::kFailure);
+  position_ += count;
+  return memory_.subspan(start, count);
+}
+
+uint8_t* ByteWriter::WrittenAt(size_t position, size_t count) {
+  if (position > Position() || count > Position() - position) ThrowError(ErrorCode::kFailure);
+  return (array_ ? array_->data() : memory_.data()) + position;
+}
 
 void ByteWriter::TerminatedText(std::u16string_view text) {
   Text(text);

@@ -100,15 +100,22 @@ class ByteReader {
   ErrorCode onOverrun_;
 };
 
-/// Appends little-endian values to a byte array.
+/// Appends little-endian values to a byte array, to memory of a size known beforehand, or to nothing at all,
+/// to learn how much would be written.
 class ByteWriter {
  public:
-  explicit ByteWriter(Bytes& out) : out_(out) {}
+  explicit ByteWriter(Bytes& out) : array_(&out) {}
+  /// Writes from the start of `out`; running past its end is a fault of the writer, and fails with 9.
+  explicit ByteWriter(std::span<uint8_t> out) : memory_(out) {}
+  /// Keeps nothing but the position.
+  static ByteWriter Counting() { return ByteWriter(); }
 
-  size_t Position() const { return out_.size(); }
+  size_t Position() const { return array_ ? array_->size() : position_; }
 
   void Raw(ByteView bytes);
-  void Zeros(size_t count) { out_.resize(out_.size() + count); }
+  void Zeros(size_t count);
+  /// Writes `count` bytes that `fill` makes in place, all of them; a counting writer does not call it.
+  void Fill(size_t count, const std::function<void(std::span<uint8_t>)>& fill);
 
   /// Writes each value in turn, as many bytes as its type has.
   template <class... Values>
@@ -117,7 +124,7 @@ class ByteWriter {
     (Raw({reinterpret_cast<const uint8_t*>(&values), sizeof(Values)}), ...);
   }
 
-  void U8(uint8_t value) { out_.push_back(value); }
+  void U8(uint8_t value) { Write(value); }
   void U16(uint16_t value) { Write(value); }
   void U32(uint32_t value) { Write(value); }
   void U64(uint64_t value) { Write(value); }
@@ -132,11 +139,21 @@ class ByteWriter {
   /// Overwrites a value written earlier, such as a size that was not known yet.
   template <class T>
   void Patch(size_t position, T value) {
-    std::memcpy(&out_.at(position + sizeof(T) - 1) + 1 - sizeof(T), &value, sizeof(T));
+    if (!counting_) std::memcpy(WrittenAt(position, sizeof(T)), &value, sizeof(T));
   }
 
  private:
-  Bytes& out_;
+  ByteWriter() : counting_(true) {}
+
+  /// Where the next `count` bytes go; empty for a counting writer.
+  std::span<uint8_t> Extend(size_t count);
+  /// The first of `count` bytes that were written at `position`.
+  uint8_t* WrittenAt(size_t position, size_t count);
+
+  Bytes* array_ = nullptr;
+  std::span<uint8_t> memory_;
+  size_t position_ = 0;
+  bool counting_ = false;
 };
 
 }  // namespace nq

@@ -37,6 +37,8 @@ LockedBlock::~LockedBlock() {
   if (!bytes_.empty()) platform::UnlockBlock(handle_);
 }
 
+CGlobalBlock AllocateGlobalBlock(size_t size) { return MakeGlobalBlock({}, size); }
+
 CGlobalBlock CopyStringToGlobal(std::u16string_view text) {
   return MakeGlobalBlock(AsBytes(text), (text.size() + 1) * sizeof(char16_t));
 }

@@ -52,6 +52,9 @@ class LockedBlock {
   std::span<uint8_t> bytes_;
 };
 
+/// A new zero-filled block; fails with 3 when there is no memory for it.
+CGlobalBlock AllocateGlobalBlock(size_t size);
+
 /// A new block with the text and its NUL.
 CGlobalBlock CopyStringToGlobal(std::u16string_view text);
 

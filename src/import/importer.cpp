@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -54,14 +55,15 @@ Element FindBody(const Element& root) {
 /// Turns the stories of one package into a host document.
 class DocumentConverter {
  public:
-  DocumentConverter(ByteView bytes, const ImportParameters& parameters)
+  DocumentConverter(ByteView bytes, const ImportParameters& parameters, PictureCheck check)
       : parameters_(parameters),
+        check_(check),
         package_(bytes),
         properties_(ImportDocProps(package_, parameters.options)),
         location_(ChooseDocumentLocation(parameters, properties_)),
         catalogues_(package_, properties_.core.application, parameters.deviceContext),
         mainDocument_(ParseMainDocument(package_)),
-        body_(FindBody(mainDocument_.Root())),
+        body_(FindBody(mainDocument_->Root())),
         sections_(ReadSections(body_, package_.MainRelationships(), catalogues_.settings)),
         listsAndStyles_(package_, catalogues_.fonts),
         wiring_(package_, parameters, location_),
@@ -75,7 +77,7 @@ class DocumentConverter {
                  .bookmarksKeepExtent = parameters.options.Has(HostOption::kBookmarkRanges),
                  .makeHandlers = std::bind_front(&StoryWiring::MakeHandlers, &wiring_)} {}
 
-  Bytes Convert() {
+  CGlobalBlock Convert() {
     StoreTitleAndLocation();
     hostStyles_.ApplyStylesToHost(listsAndStyles_.styles, listsAndStyles_.numbering, catalogues_.fonts,
                                   catalogues_.theme, catalogues_.settings);
@@ -83,7 +85,7 @@ class DocumentConverter {
     ReadSectionStories();
     PlaceObjects();
     PrepareSectionStories(sections_, catalogues_.settings, hostSections_);
-    return BuildHostDocument(blocks_, docData_, hostSections_);
+    return BuildHostDocumentBlock(blocks_, docData_, hostSections_);
   }
 
   const CDocData& DocData() const { return docData_; }
@@ -104,11 +106,13 @@ class DocumentConverter {
   }
 
   void ReadMainDocument() {
-    ReadPageSetup(mainDocument_.Root());
+    ReadPageSetup(mainDocument_->Root());
     const Relationships& relationships = package_.MainRelationships();
     CollectBookmarkReferences(mainDocument_.Root(), context_.referredBookmarks);
     blocks_ = ReadStory(body_, {StoryKind::kMain, &relationships}, context_, &docData_);
     ParseDeferredStories(blocks_, relationships, context_);
+    // The body's tree, often the largest thing in memory, makes room for the host document.
+    mainDocument_.reset();
   }
 
   void ReadPageSetup(const Element& root) {
@@ -137,17 +141,18 @@ class DocumentConverter {
   }
 
   void PlaceObjects() {
-    ObjectPlacer placer(package_.Reader(), wiring_.ObjectNames(), docData_, parameters_.window);
+    ObjectPlacer placer(package_.Reader(), wiring_.ObjectNames(), docData_, parameters_.window, check_);
     placer.FinalizeStoryBlocks(blocks_, hostSections_);
     for (HostSection& section : hostSections_) placer.FinalizeSection(section);
   }
 
   const ImportParameters& parameters_;
+  const PictureCheck check_;
   const SourcePackage package_;
   const DocumentProperties properties_;
   const Uri location_;
   Catalogues catalogues_;
-  const ParsedPart mainDocument_;
+  std::optional<ParsedPart> mainDocument_;  // until the main story has been read
   const Element body_;
   std::vector<SectionRecord> sections_;  // from the first look through the main document
   const ListsAndStyles listsAndStyles_;
@@ -160,6 +165,15 @@ class DocumentConverter {
   TBlockList blocks_;
 };
 
+/// Fills the host's slot and parameters only when the whole document is made.
+void ConvertInto(const ImportArguments& arguments, ByteView package, const ImportParameters& parameters,
+                 PictureCheck check) {
+  DocumentConverter converter(package, parameters, check);
+  CGlobalBlock document = converter.Convert();
+  WriteBackImportParameters(arguments.parameters, converter.DocData(), converter.Properties());
+  WriteSlot(arguments.slot, reinterpret_cast<uintptr_t>(document.HandOver()));
+}
+
 }  // namespace
 
 void CImport::RunImport() {
@@ -169,10 +183,14 @@ void CImport::RunImport() {
     ThrowError(ErrorCode::kVersionMismatch);
 
   const PackageInput input({arguments_.package, arguments_.file, arguments_.address, parameters.packageSize});
-  DocumentConverter converter(input.View(), parameters);
-  CGlobalBlock document(converter.Convert());
-  WriteBackImportParameters(arguments_.parameters, converter.DocData(), converter.Properties());
-  WriteSlot(arguments_.slot, reinterpret_cast<uintptr_t>(document.HandOver()));
+  // A picture is checked as it is inflated into the host document, which has then taken its memory, so that
+  // a document too large for it fails at once. One that proves damaged has the conversion start again,
+  // checking every picture first.
+  try {
+    ConvertInto(arguments_, input.View(), parameters, PictureCheck::kWhenWritten);
+  } catch (const DamagedPicture&) {
+    ConvertInto(arguments_, input.View(), parameters, PictureCheck::kFirst);
+  }
 }
 
 }  // namespace nq

@@ -3,6 +3,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/error.h"
@@ -91,20 +92,78 @@ void Deflater::Compress(int flush) {
   }
 }
 
-std::optional<Bytes> Inflate(ByteView compressed, uint32_t size) {
-  if (compressed.empty() || size > compressed.size() * kLargestDeflateRatio) return std::nullopt;
+namespace {
 
-  z_stream stream = {};
+bool CanInflateTo(ByteView compressed, uint64_t size) {
+  return !compressed.empty() && size <= compressed.size() * kLargestDeflateRatio;
+}
+
+void StartInflate(z_stream& stream) {
   if (inflateInit2(&stream, kRawWindowBits) != Z_OK) ThrowError(ErrorCode::kOutOfMemory);
-  const StreamEnd end(&stream, inflateEnd);
+}
 
+}  // namespace
+
+std::optional<Bytes> Inflate(ByteView compressed, uint32_t size) {
+  if (!CanInflateTo(compressed, size)) return std::nullopt;
   Bytes data(size);
-  uint8_t nowhere = 0;  // zlib refuses a null output even when nothing is to be written
-  Connect(stream, compressed, data.empty() ? &nowhere : data.data(), data.size());
-  if (inflate(&stream, Z_FINISH) != Z_STREAM_END || stream.avail_out != 0) return std::nullopt;
+  if (!InflateInto(compressed, data)) return std::nullopt;
   return data;
 }
 
-uint32_t Crc32(ByteView data) { return static_cast<uint32_t>(crc32_z(0, data.data(), data.size())); }
+bool InflateInto(ByteView compressed, std::span<uint8_t> out) {
+  if (!CanInflateTo(compressed, out.size())) return false;
+  z_stream stream = {};
+  StartInflate(stream);
+  const StreamEnd end(&stream, inflateEnd);
+
+  uint8_t nowhere = 0;  // zlib refuses a null output even when nothing is to be written
+  Connect(stream, compressed, out.empty() ? &nowhere : out.data(), out.size());
+  return inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.avail_out == 0;
+}
+
+std::optional<Bytes> InflateHead(ByteView compressed, size_t count) {
+  if (compressed.empty()) return std::nullopt;
+  z_stream stream = {};
+  StartInflate(stream);
+  const StreamEnd end(&stream, inflateEnd);
+
+  Bytes head(count);
+  uint8_t nowhere = 0;
+  Connect(stream, compressed, head.empty() ? &nowhere : head.data(), head.size());
+  const int result = inflate(&stream, Z_SYNC_FLUSH);
+  const bool whole = result == Z_STREAM_END || (result == Z_OK && stream.avail_out == 0);
+  if (!whole) return std::nullopt;
+  head.resize(head.size() - stream.avail_out);
+  return head;
+}
+
+bool InflatePieces(ByteView compressed, uint32_t size, const ByteSink& sink) {
+  if (!CanInflateTo(compressed, size)) return false;
+  z_stream stream = {};
+  StartInflate(stream);
+  const StreamEnd end(&stream, inflateEnd);
+
+  constexpr size_t kPieceSize = 256 << 10;
+  const auto piece = std::make_unique_for_overwrite<uint8_t[]>(kPieceSize);
+  Connect(stream, compressed, piece.get(), 0);
+  uint64_t total = 0;  // zlib's own count has 32 bits on Windows
+  for (int result = Z_OK; result != Z_STREAM_END;) {
+    // One byte more than the rest may hold, so that a stream which runs on is caught.
+    stream.next_out = piece.get();
+    stream.avail_out = static_cast<uInt>(std::min<uint64_t>(kPieceSize, size - total + 1));
+    result = inflate(&stream, Z_NO_FLUSH);
+    if (result != Z_OK && result != Z_STREAM_END) return false;
+    const size_t made = stream.next_out - piece.get();
+    total += made;
+    if (total > size) return false;
+    sink({piece.get(), made});
+  }
+  return total == size;
+}
+
+uint32_t Crc32(ByteView data, uint32_t before) {
+  return static_cast<uint32_t>(crc32_z(before, data.data(), data.size()));
+}
 
 }  // namespace nq

@@ -42,6 +42,18 @@ class Deflater {
 /// Nothing unless `compressed` is a complete stream of exactly `size` bytes.
 std::optional<Bytes> Inflate(ByteView compressed, uint32_t size);
 
-uint32_t Crc32(ByteView data);
+/// The same into memory of the stream's size, which is undefined when it fails.
+bool InflateInto(ByteView compressed, std::span<uint8_t> out);
+
+/// The first `count` bytes of a stream, or all of a shorter one; nothing when they do not inflate. The rest
+/// is not looked at.
+std::optional<Bytes> InflateHead(ByteView compressed, size_t count);
+
+/// The same a piece at a time, so that the whole need never lie in memory; the sink may have been given
+/// pieces when it fails.
+bool InflatePieces(ByteView compressed, uint32_t size, const ByteSink& sink);
+
+/// Goes on from the CRC-32 of the bytes before.
+uint32_t Crc32(ByteView data, uint32_t before = 0);
 
 }  // namespace nq

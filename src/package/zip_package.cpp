@@ -1,5 +1,6 @@
 #include "package/zip_package.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,11 +79,13 @@ Part::Part(const zip::CentralRecord& central, const zip::LocalHeader& local, std
       expectedSize_(local.HasDataDescriptor() ? central.size : local.size),
       data_(data) {}
 
-std::optional<Bytes> Part::TryGetData() const {
-  const bool supported =
-      central_.versionNeeded == zip::kVersion10 || central_.versionNeeded == zip::kVersion20;
-  if (!supported || !data_ || central_.size != expectedSize_) return std::nullopt;
+bool Part::IsSupported() const {
+  const bool known = central_.versionNeeded == zip::kVersion10 || central_.versionNeeded == zip::kVersion20;
+  return known && data_ && central_.size == expectedSize_;
+}
 
+std::optional<Bytes> Part::TryGetData() const {
+  if (!IsSupported()) return std::nullopt;
   std::optional<Bytes> content;
   if (central_.method == zip::Method::kDeflated) {
     content = Inflate(*data_, central_.size);
@@ -91,6 +94,47 @@ std::optional<Bytes> Part::TryGetData() const {
   }
   if (content && Crc32(*content) != expectedCrc_) content.reset();
   return content;
+}
+
+bool Part::TryGetDataInto(std::span<uint8_t> out) const {
+  if (!IsSupported() || out.size() != central_.size) return false;
+  if (central_.method == zip::Method::kDeflated) {
+    if (!InflateInto(*data_, out)) return false;
+  } else if (central_.method == zip::Method::kStored && data_->size() == central_.size) {
+    std::ranges::copy(*data_, out.begin());
+  } else {
+    return false;
+  }
+  return Crc32(out) == expectedCrc_;
+}
+
+std::optional<Bytes> Part::TryGetHead(size_t count) const {
+  if (!IsSupported()) return std::nullopt;
+  Bytes head;
+  uint32_t crc = 0;
+  const auto take = [&](ByteView piece) {
+    crc = Crc32(piece, crc);
+    const size_t wanted = std::min(count - head.size(), piece.size());
+    head.insert(head.end(), piece.begin(), piece.begin() + wanted);
+  };
+  if (central_.method == zip::Method::kDeflated) {
+    if (!InflatePieces(*data_, central_.size, take)) return std::nullopt;
+  } else if (central_.method == zip::Method::kStored && data_->size() == central_.size) {
+    take(*data_);
+  } else {
+    return std::nullopt;
+  }
+  if (crc != expectedCrc_) return std::nullopt;
+  return head;
+}
+
+std::optional<Bytes> Part::PeekHead(size_t count) const {
+  if (!IsSupported()) return std::nullopt;
+  count = std::min<size_t>(count, central_.size);
+  if (central_.method == zip::Method::kDeflated) return InflateHead(*data_, count);
+  if (central_.method == zip::Method::kStored && data_->size() == central_.size)
+    return ToBytes(data_->first(count));
+  return std::nullopt;
 }
 
 Bytes Part::GetData() const {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -25,10 +26,23 @@ class Part {
   /// The same, but such an entry makes the input unreadable.
   Bytes GetData() const;
 
+  /// The inflated bytes into memory of Size() bytes, which is undefined when the entry is damaged.
+  bool TryGetDataInto(std::span<uint8_t> out) const;
+
+  /// The first `count` bytes (all of a shorter entry) of what TryGetData would give, and nothing when it
+  /// would give nothing. The rest is inflated to be checked, and not kept.
+  std::optional<Bytes> TryGetHead(size_t count) const;
+
+  /// The same without the check: only the head is inflated, and the entry may yet prove damaged.
+  std::optional<Bytes> PeekHead(size_t count) const;
+
  private:
   zip::EntryFields central_;
   uint32_t expectedCrc_;
   uint32_t expectedSize_;
+
+  bool IsSupported() const;
+
   std::optional<ByteView> data_;  // nothing when it would run past the archive
 };
 

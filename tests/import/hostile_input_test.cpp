@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include <chrono>
+#include <cstdlib>
+
 #include "hostdoc/fields/field_payloads.h"
 #include "package/compound_file_format.h"
 #include "package/compound_file_writer.h"
@@ -25,6 +28,53 @@ std::string Repeated(std::string_view piece, size_t count) {
   return repeated;
 }
 
+/// A raw deflate stream of `size` bytes and their checksum.
+struct DeflatedEntry {
+  Bytes compressed;
+  uint32_t crc = 0;
+  uint64_t size = 0;
+};
+
+/// `package` with `name` replaced by the entry; its other entries are stored.
+Bytes WithDeflatedEntry(const Docx& package, std::string_view name, const DeflatedEntry& deflated) {
+  const Bytes small = package.Save();
+  const ZipPackage parts = ZipPackage::Open(small).value();
+  std::vector<std::pair<std::string, Bytes>> stored;
+  for (const auto& [entryName, part] : parts.Entries())
+    if (entryName != name) stored.emplace_back(entryName, part.GetData());
+
+  Bytes archive;
+  ByteWriter out(archive);
+  std::vector<zip::CentralRecord> directory;
+  const auto entry = [&](std::string_view entryName, zip::Method method, uint32_t crc, ByteView data,
+                         uint64_t size) {
+    zip::LocalHeader local;
+    local.method = method;
+    local.crc = crc;
+    local.compressedSize = static_cast<uint32_t>(data.size());
+    local.size = static_cast<uint32_t>(size);
+    local.nameLength = static_cast<uint16_t>(entryName.size());
+    zip::CentralRecord& central = directory.emplace_back(zip::CentralRecord{local});
+    central.localHeaderOffset = static_cast<uint32_t>(out.Position());
+    local.Write(out);
+    out.Raw(AsBytes(entryName));
+    out.Raw(data);
+  };
+  for (const auto& [entryName, data] : stored)
+    entry(entryName, zip::Method::kStored, Crc32(data), data, data.size());
+  entry(name, zip::Method::kDeflated, deflated.crc, deflated.compressed, deflated.size);
+
+  zip::EndRecord end{.entryCount = static_cast<uint16_t>(directory.size()),
+                     .directoryOffset = static_cast<uint32_t>(out.Position())};
+  for (size_t i = 0; i < directory.size(); ++i) {
+    directory[i].Write(out);
+    out.Raw(AsBytes(i < stored.size() ? std::string_view(stored[i].first) : name));
+  }
+  end.directorySize = static_cast<uint32_t>(out.Position()) - end.directoryOffset;
+  end.Write(out);
+  return archive;
+}
+
 /// A package whose main part has this much white space between two paragraphs. The part is deflated piece by
 /// piece, so that not even the test holds it whole.
 Bytes Bomb(size_t spaces) {
@@ -35,10 +85,9 @@ Bytes Bomb(size_t spaces) {
 
   z_stream stream{};
   deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_RLE);
-  Bytes compressed;
-  uLong checksum = crc32(0, nullptr, 0);
+  DeflatedEntry entry;
   const auto add = [&](std::string_view piece, int flush) {
-    checksum = crc32_z(checksum, reinterpret_cast<const Bytef*>(piece.data()), piece.size());
+    entry.crc = Crc32(AsBytes(piece), entry.crc);
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
     stream.avail_in = static_cast<uInt>(piece.size());
     do {
@@ -46,7 +95,7 @@ Bytes Bomb(size_t spaces) {
       stream.next_out = out;
       stream.avail_out = sizeof out;
       deflate(&stream, flush);
-      compressed.insert(compressed.end(), out, stream.next_out);
+      entry.compressed.insert(entry.compressed.end(), out, stream.next_out);
     } while (stream.avail_out == 0);
   };
   const std::string blanks(1 << 20, ' ');
@@ -54,45 +103,47 @@ Bytes Bomb(size_t spaces) {
   for (size_t left = spaces; left > 0; left -= std::min(left, blanks.size()))
     add(std::string_view(blanks).substr(0, std::min(left, blanks.size())), Z_NO_FLUSH);
   add(tail, Z_FINISH);
+  entry.size = stream.total_in;
   deflateEnd(&stream);
+  return WithDeflatedEntry(Body(""), Docx::kMainPart, entry);
+}
 
-  // The other parts come from a small package, stored.
-  const Bytes small = Body("").Save();
-  const ZipPackage parts = ZipPackage::Open(small).value();
-  std::vector<std::pair<std::string, Bytes>> stored;
-  for (const auto& [name, part] : parts.Entries())
-    if (name != Docx::kMainPart) stored.emplace_back(name, part.GetData());
-
-  Bytes archive;
-  ByteWriter out(archive);
-  std::vector<zip::CentralRecord> directory;
-  const auto entry = [&](std::string_view name, zip::Method method, uint32_t crc, ByteView data,
-                         uint64_t size) {
-    zip::LocalHeader local;
-    local.method = method;
-    local.crc = crc;
-    local.compressedSize = static_cast<uint32_t>(data.size());
-    local.size = static_cast<uint32_t>(size);
-    local.nameLength = static_cast<uint16_t>(name.size());
-    zip::CentralRecord& central = directory.emplace_back(zip::CentralRecord{local});
-    central.localHeaderOffset = static_cast<uint32_t>(out.Position());
-    local.Write(out);
-    out.Raw(AsBytes(name));
-    out.Raw(data);
+/// An inline picture of a PNG signature and then zeros, `size` bytes in all. After a full flush a mebibyte of
+/// zeros deflates to the same bytes each time, so that those are repeated: gibibytes take milliseconds.
+Bytes WithHugePicture(uint64_t size) {
+  const std::string_view signature = std::string_view(kPngBytes).substr(0, 8);
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_RLE);
+  DeflatedEntry entry{.size = size};
+  const auto deflated = [&](ByteView piece, int flush) {
+    Bytes out(deflateBound(&stream, static_cast<uLong>(piece.size())) + 64);
+    stream.next_in = const_cast<Bytef*>(piece.data());
+    stream.avail_in = static_cast<uInt>(piece.size());
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, flush);
+    out.resize(out.size() - stream.avail_out);
+    return out;
   };
-  for (const auto& [name, data] : stored) entry(name, zip::Method::kStored, Crc32(data), data, data.size());
-  entry(Docx::kMainPart, zip::Method::kDeflated, static_cast<uint32_t>(checksum), compressed,
-        stream.total_in);
-
-  zip::EndRecord end{.entryCount = static_cast<uint16_t>(directory.size()),
-                     .directoryOffset = static_cast<uint32_t>(out.Position())};
-  for (size_t i = 0; i < directory.size(); ++i) {
-    directory[i].Write(out);
-    out.Raw(AsBytes(i < stored.size() ? std::string_view(stored[i].first) : Docx::kMainPart));
-  }
-  end.directorySize = static_cast<uint32_t>(out.Position()) - end.directoryOffset;
-  end.Write(out);
-  return archive;
+  const auto append = [&](ByteView piece, ByteView compressed) {
+    entry.crc = Crc32(piece, entry.crc);
+    entry.compressed.insert(entry.compressed.end(), compressed.begin(), compressed.end());
+  };
+  const auto appendAgain = [&](uint32_t pieceCrc, size_t pieceSize, ByteView compressed) {
+    entry.crc = static_cast<uint32_t>(crc32_combine(entry.crc, pieceCrc, static_cast<z_off_t>(pieceSize)));
+    entry.compressed.insert(entry.compressed.end(), compressed.begin(), compressed.end());
+  };
+  append(AsBytes(signature), deflated(AsBytes(signature), Z_FULL_FLUSH));
+  const Bytes zeros(1 << 20);
+  const Bytes unit = deflated(zeros, Z_FULL_FLUSH);
+  uint64_t left = size - signature.size();
+  const uint32_t zerosCrc = Crc32(zeros);
+  for (; left > zeros.size(); left -= zeros.size()) appendAgain(zerosCrc, zeros.size(), unit);
+  append(ByteView(zeros).first(left), deflated(ByteView(zeros).first(left), Z_FINISH));
+  deflateEnd(&stream);
+  return WithDeflatedEntry(
+      Body("<w:p>" + InlineRun(Picture()) + "</w:p>").Image("img", "png", AsBytes(kPngBytes)),
+      "word/media/img.png", entry);
 }
 
 TEST(HostileInput, AZipBombIsUnpackedOnlyAsFarAsItsRecordsAllow) {
@@ -236,6 +287,44 @@ TEST(HostileInput, CyclesInACompoundFileEndTheRead) {
       {"root as its own child", withRecord(0, [](auto& record) { record.child = 0; }), QV_INVALID_INPUT},
   };
   for (const auto& [what, file, result] : cases) EXPECT_EQ(TryImport(file).result, result) << what;
+}
+
+/// The size of the one picture of the document that the import leaves in the slot; the blocks that it hands
+/// over are freed. The document is looked at where it lies: a copy would not fit beside it.
+std::optional<uint64_t> ImportedPictureSize(ByteView package, uint16_t& result) {
+  QV_Parameters parameters = ImportParametersWith();
+  uint64_t slot = QV_INTERFACE_VERSION;
+  result = QV_Import(CGlobalBlock(package).Handle(), QV_NO_FILE, nullptr, &slot, &parameters, 0);
+  const CGlobalBlock document(reinterpret_cast<BlockHandle>(slot));
+  const CGlobalBlock properties[] = {CGlobalBlock(parameters.title), CGlobalBlock(parameters.coreProperties),
+                                     CGlobalBlock(parameters.customProperties),
+                                     CGlobalBlock(parameters.permissionString)};
+  if (!document) return std::nullopt;
+  const HostDocumentView view = HostDocumentView::Read(LockedBlock(document.Handle()).View());
+  return view.blocks.at(0).objects.at(0).payload.Size();
+}
+
+constexpr uint64_t kGibibyte = uint64_t{1} << 30;
+
+TEST(HostileInput, AGibibytePictureLiesInMemoryOnce) {
+  const Bytes package = WithHugePicture(kGibibyte);
+  ASSERT_LT(package.size(), 1100u << 10);
+  uint16_t result = 0;
+  const std::optional<uint64_t> payload = ImportedPictureSize(package, result);
+  EXPECT_EQ(result, QV_OK);
+  EXPECT_GT(payload.value_or(0), kGibibyte);
+}
+
+TEST(HostileInput, APictureThatTheAddressSpaceCannotHoldFailsAtOnce) {
+  if (!std::getenv("QV_LIMITED_ADDRESS_SPACE"))
+    GTEST_SKIP() << "it would be held: the format has room for it, a process of 2 GiB has not";
+  const Bytes package = WithHugePicture(39 * kGibibyte / 10);
+  const auto start = std::chrono::steady_clock::now();
+  uint16_t result = 0;
+  EXPECT_EQ(ImportedPictureSize(package, result), std::nullopt);
+  EXPECT_EQ(result, QV_OUT_OF_MEMORY);
+  // Before a byte of it is inflated, which would take seconds.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
 
 TEST(HostileInput, APictureReferencedTenThousandTimesIsRefusedBeforeItIsCopied) {

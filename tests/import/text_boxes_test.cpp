@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "hostdoc/format/object_payloads.h"
+#include "package/zip_format.h"
+#include "support/drawings.h"
 #include "support/import.h"
 
 namespace nq::test {
@@ -68,6 +71,23 @@ TEST(TextBoxes, InAHeaderOrFooterTheHostWorksOutAPageNumberInOne) {
   const ImportedBlock text(frame.blocks.at(0));
   EXPECT_EQ(text.Text(), u"");
   EXPECT_EQ(text.records.at(0).group, HostFieldKind::kPageNumber);
+}
+
+TEST(TextBoxes, ADamagedPictureInOneCostsOnlyThatPicture) {
+  // The frame is built before the document; the picture proves damaged only there.
+  const Docx package = Body(TextBox("<w:p>" + TextRun("in") + InlineRun(Picture()) + "</w:p>"))
+                           .Image("img", "png", AsBytes(kPngBytes));
+  const Bytes intact = package.Save();
+  const Bytes damaged =
+      WithEntryChanged(intact, "word/media/img.png", [](zip::EntryFields& entry) { ++entry.crc; });
+  for (const ByteView source : {ByteView(intact), ByteView(damaged)}) {
+    const Imported imported = TryImport(source);
+    ASSERT_EQ(imported.result, QV_OK);
+    const HostDocumentView frame = FrameIn(imported.blocks.at(0));
+    EXPECT_EQ(ImportedBlock(frame.blocks.at(0)).Text(), u"in\1");
+    const HostPicturePart picture = HostPicturePart::Read(frame.blocks.at(0).objects.at(0).payload.View());
+    EXPECT_EQ(picture.format, source.data() == damaged.data() ? "wmf" : "png");
+  }
 }
 
 TEST(TextBoxes, AnEmptyOneIsAFrameOnlyWhenItsShapeIsMeantForText) {

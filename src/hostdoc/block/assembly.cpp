@@ -12,27 +12,21 @@ uint64_t PayloadTotal(const std::vector<HostObject>& objects) {
   return total;
 }
 
-/// Exact in the objects, which can be many times the size of their package; generous in the rest.
-uint64_t EstimateSize(const HostTextBlock& block) {
-  constexpr uint64_t kPerRecord = 64;
-  constexpr uint64_t kPerFormat = 192;
-  return PayloadTotal(block.objects) + PayloadTotal(block.anchoredObjects) +
-         block.text.size() * sizeof(char16_t) + kPerRecord * (block.runs.size() + block.paragraphs.size()) +
-         kPerFormat * (block.fonts.size() + block.paraFormats.size());
-}
-
-uint64_t EstimateSize(const TBlockList& blocks, const CDocData& docData,
-                      std::span<const HostSection> sections) {
-  constexpr uint64_t kPerStyle = 512;
-  uint64_t size = kPerStyle * docData.styles.size();
-  for (const auto& block : blocks) size += EstimateSize(*block);
+/// The objects can be many times the size of their package, and would overflow the size fields of their
+/// blocks: a document that cannot hold them is out of memory, whatever else would not fit.
+void CheckObjectsFit(const TBlockList& blocks, std::span<const HostSection> sections) {
+  uint64_t size = 0;
+  const auto add = [&](const HostTextBlock& block) {
+    size += PayloadTotal(block.objects) + PayloadTotal(block.anchoredObjects);
+  };
+  for (const auto& block : blocks) add(*block);
   for (const HostSection& section : sections) {
     for (const HeaderSlot slot : kHeaderSlots) {
       size += PayloadTotal(section.slots[slot].pageObjects);
-      if (section.blocks[slot]) size += EstimateSize(*section.blocks[slot]);
+      if (section.blocks[slot]) add(*section.blocks[slot]);
     }
   }
-  return size;
+  if (size > kMaxHostDocumentSize) ThrowError(ErrorCode::kOutOfMemory);
 }
 
 void WriteSectionRecords(ByteWriter& out, std::span<const HostSection> sections) {
@@ -57,21 +51,45 @@ void WriteDocument(ByteWriter& out, size_t blockCount, WriteBlocks writeBlocks, 
   WriteSectionRecords(out, sections);
 }
 
-}  // namespace
-
-Bytes BuildHostDocument(const TBlockList& blocks, const CDocData& docData,
-                        std::span<const HostSection> sections) {
-  const uint64_t size = EstimateSize(blocks, docData, sections);
-  if (size > kMaxHostDocumentSize) ThrowError(ErrorCode::kOutOfMemory);
-  Bytes image;
-  image.reserve(size);
-  ByteWriter out(image);
+void WriteHostDocument(ByteWriter& out, const TBlockList& blocks, const CDocData& docData,
+                       std::span<const HostSection> sections) {
   const auto writeBlocks = [&] {
     for (const auto& block : blocks) block->Write(out);
   };
   WriteDocument(
       out, blocks.size(), writeBlocks, [&] { docData.Write(out); }, sections);
+}
+
+/// Counted by writing it to nothing, which makes no picture; fails with 3 beyond what the format can hold.
+size_t HostDocumentSize(const TBlockList& blocks, const CDocData& docData,
+                        std::span<const HostSection> sections) {
+  CheckObjectsFit(blocks, sections);
+  ByteWriter counter = ByteWriter::Counting();
+  WriteHostDocument(counter, blocks, docData, sections);
+  if (counter.Position() > kMaxHostDocumentSize) ThrowError(ErrorCode::kOutOfMemory);
+  return counter.Position();
+}
+
+}  // namespace
+
+Bytes BuildHostDocument(const TBlockList& blocks, const CDocData& docData,
+                        std::span<const HostSection> sections) {
+  Bytes image;
+  image.reserve(HostDocumentSize(blocks, docData, sections));
+  ByteWriter out(image);
+  WriteHostDocument(out, blocks, docData, sections);
   return image;
+}
+
+CGlobalBlock BuildHostDocumentBlock(const TBlockList& blocks, const CDocData& docData,
+                                    std::span<const HostSection> sections) {
+  const size_t size = HostDocumentSize(blocks, docData, sections);
+  CGlobalBlock document = AllocateGlobalBlock(size);
+  const LockedBlock locked(document.Handle());
+  ByteWriter out(locked.Writable());
+  WriteHostDocument(out, blocks, docData, sections);
+  if (out.Position() != size) ThrowError(ErrorCode::kFailure);
+  return document;
 }
 
 Bytes BuildSingleBlockDocument(ByteView block, ByteView docData) {

@@ -183,8 +183,10 @@ HostTextBlock HostTextBlock::Read(ByteReader& in) {
   HostTextBlock block;
   BlockSectionReader reader(in.Take(in.U32()), block);
   reader.Read();
-  block.text = isWide ? ByteReader(stored).Text(length)
-                      : ConvertNarrowText(stored, reader.CodePage(), block.paragraphs.back());
+  // Reserved with room for the NUL, which would otherwise double the memory of every block's text.
+  block.text.reserve(size_t{length} + 1);
+  block.text += isWide ? ByteReader(stored).Text(length)
+                       : ConvertNarrowText(stored, reader.CodePage(), block.paragraphs.back());
   block.text += host_char::kEndOfText;
   CheckBlock(block);
   return block;

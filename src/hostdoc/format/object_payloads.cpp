@@ -142,13 +142,13 @@ HostPicturePart HostPicturePart::Read(ByteView part) {
   return picture;
 }
 
-void HostPicturePart::WriteHead(ByteWriter& out, ByteView lead) const {
+void HostPicturePart::WriteHead(ByteWriter& out, uint64_t imageSize, ByteView lead) const {
   PictureHead head;
   head.scaleX = scaleX;
   head.scaleY = scaleY;
   format.copy(head.format.data(), head.format.size() - 1);
   if (!link.empty()) return WriteLink(out, head, link);
-  head.partSize = PictureHead::kSize + PictureHead::kGapSize + lead.size() + image.size();
+  head.partSize = PictureHead::kSize + PictureHead::kGapSize + lead.size() + imageSize;
   kPictureHeadLayout(FieldWriter{out}, head);
   out.Zeros(PictureHead::kGapSize);
   out.Raw(lead);

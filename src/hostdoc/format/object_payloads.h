@@ -20,9 +20,9 @@ struct HostPicturePart {
   ByteView image;       // empty with an empty link: the picture was lost
 
   static HostPicturePart Read(ByteView part);
-  /// Writes everything up to the image, which the caller appends. `lead` goes in front of it as its first
-  /// bytes.
-  void WriteHead(ByteWriter& out, ByteView lead = {}) const;
+  /// Writes everything up to an image of `imageSize` bytes, which the caller appends. `lead` goes in front of
+  /// it as its first bytes.
+  void WriteHead(ByteWriter& out, uint64_t imageSize, ByteView lead = {}) const;
 };
 
 /// The payload of a chart, a barcode or a drawing.

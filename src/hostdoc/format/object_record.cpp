@@ -41,8 +41,8 @@ void TakePayload(HostObject& object, ByteReader& in, uint64_t size) {
 }
 
 void WritePayload(const HostObject& object, ByteWriter& out) {
-  out.Raw(object.payload.View());
-  out.Raw(object.image.View());
+  object.payload.Write(out);
+  object.image.Write(out);
 }
 
 /// A size that an extension leaves unset stays the capped one of the head.

@@ -66,8 +66,8 @@ uint32_t NameIdOf(const CFIShape& node) {
 }  // namespace
 
 ObjectPlacer::ObjectPlacer(const PackageReader& package, const CStringPool& names, CDocData& docData,
-                           HostWindow window)
-    : names_(names), docData_(docData), window_(window), records_(package), frames_(docData, window) {}
+                           HostWindow window, PictureCheck check)
+    : names_(names), docData_(docData), window_(window), records_(package, check), frames_(docData, window) {}
 
 void ObjectPlacer::FinalizeStoryBlocks(const TBlockList& blocks, std::span<const HostSection> sections) {
   std::vector<PageGeometry> pages;

@@ -17,7 +17,8 @@ namespace nq {
 class ObjectPlacer {
  public:
   /// `names` is the pool of the objects' names, `docData` the main story's.
-  ObjectPlacer(const PackageReader& package, const CStringPool& names, CDocData& docData, HostWindow window);
+  ObjectPlacer(const PackageReader& package, const CStringPool& names, CDocData& docData, HostWindow window,
+               PictureCheck check);
 
   /// Places the objects of the main story and removes the placeholders that are left. There must be a
   /// section.

@@ -1,5 +1,6 @@
 #include "import/placement/object_records.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -47,18 +48,42 @@ CFObj MissingPictureOf(const CFObj& object) {
   return missing;
 }
 
-/// `object` is the one whose picture is shown: the object itself, or what stands in for its picture.
-void WritePictureHead(ByteWriter& out, const CFObj& object, const HostObjectHeader& header, ByteView image) {
-  const std::optional<ContentType> format = RealImageFormat(image, object.imageFormat);
+/// `object` is the one whose picture is shown: the object itself, or what stands in for its picture. `head`
+/// is the start of its image.
+void WritePictureHead(ByteWriter& out, const CFObj& object, const HostObjectHeader& header, ByteView head,
+                      size_t imageSize) {
+  const std::optional<ContentType> format = RealImageFormat(head, object.imageFormat);
   Bytes placeable;
-  if (format == ContentType::kWmf && !image.empty() && !object.hasPlaceableHeader) {
+  if (format == ContentType::kWmf && imageSize != 0 && !object.hasPlaceableHeader) {
     ByteWriter placeableOut(placeable);
     MakePlaceableHeader(object.width, object.height).Write(placeableOut);
   }
   const HostPicturePart picture{header.scaleX, header.scaleY, std::string(FormatTagOf(format)),
-                                object.linkName, image};
-  picture.WriteHead(out, placeable);
+                                object.linkName};
+  picture.WriteHead(out, imageSize, placeable);
 }
+
+/// A wrong checksum would make the host take the header for part of the picture.
+void MendPlaceableHeader(const CFObj& object, Bytes& image) {
+  if (object.hasPlaceableHeader && !CheckPlaceableHeader(image)) MendPlaceableChecksum(image);
+}
+
+/// A picture's entry, inflated only where the host document takes it.
+class PartImage final : public DeferredBytes {
+ public:
+  PartImage(const Part& part, Bytes head) : part_(part), head_(std::move(head)) {}
+
+  size_t Size() const override { return part_.Size(); }
+
+  void WriteInto(std::span<uint8_t> out) const override {
+    if (!part_.TryGetDataInto(out)) throw DamagedPicture();
+    std::ranges::copy(head_, out.begin());
+  }
+
+ private:
+  const Part& part_;
+  Bytes head_;  // as it is written, with its checksum mended
+};
 
 }  // namespace
 
@@ -80,10 +105,15 @@ HostObject ObjectRecordMaker::MakeRecord(const CFObj& object) {
   header.flags.Set(HostObjectFlag::kNoResize, object.noResize);
   // One damaged picture costs the document no more than that picture; a control keeps its XML.
   std::optional<CFObj> missing;
+  ImageBytes image;
   if (object.linkName.empty()) {
-    const auto image = ReadImage(object);
-    if (!image) missing = MissingPictureOf(object);
-    record.image = image ? *image : SharedBytes(missing->placeholder);
+    if (auto read = ReadImage(object)) {
+      image = *std::move(read);
+    } else {
+      missing = MissingPictureOf(object);
+      image = {SharedBytes(missing->placeholder), missing->placeholder};
+    }
+    record.image = image.bytes;
   }
 
   Bytes payload;
@@ -94,7 +124,7 @@ HostObject ObjectRecordMaker::MakeRecord(const CFObj& object) {
     control.xml = object.controlXml;
     control.Write(out);
   }
-  WritePictureHead(out, missing ? *missing : object, header, record.image.View());
+  WritePictureHead(out, missing ? *missing : object, header, image.head, image.bytes.Size());
   record.payload = SharedBytes(std::move(payload));
   return record;
 }
@@ -104,8 +134,8 @@ std::optional<Bytes> ObjectRecordMaker::MakeOlePayload(const CFObj& object) {
   std::optional<Bytes> embedding = part ? part->TryGetData() : std::nullopt;
   if (!embedding) return std::nullopt;
 
-  const SharedBytes preview = ReadImage(object).value_or(SharedBytes());
-  const auto storage = MakeOleItem(*std::move(embedding), {preview.View(), object.imageFormat, object.width,
+  const Bytes preview = ReadPreview(object);
+  const auto storage = MakeOleItem(*std::move(embedding), {preview, object.imageFormat, object.width,
                                                            object.height, object.oleObject->showsIcon});
   if (!storage) return std::nullopt;
 
@@ -118,16 +148,29 @@ std::optional<Bytes> ObjectRecordMaker::MakeOlePayload(const CFObj& object) {
   return payload;
 }
 
-std::optional<SharedBytes> ObjectRecordMaker::ReadImage(const CFObj& object) {
-  if (!object.placeholder.empty()) return SharedBytes(object.placeholder);
-  const Part* part = object.dataLength != 0 ? package_.OpenPartByName(object.partName) : nullptr;
-  if (!part) return SharedBytes();
+const Part* ObjectRecordMaker::FindImagePart(const CFObj& object) const {
+  return object.dataLength != 0 ? package_.OpenPartByName(object.partName) : nullptr;
+}
+
+std::optional<ObjectRecordMaker::ImageBytes> ObjectRecordMaker::ReadImage(const CFObj& object) {
+  if (!object.placeholder.empty()) return ImageBytes{SharedBytes(object.placeholder), object.placeholder};
+  const Part* part = FindImagePart(object);
+  if (!part) return ImageBytes();
   if (const auto known = images_.find(part); known != images_.end()) return known->second;
-  std::optional<Bytes> image = part->TryGetData();
-  if (!image) return std::nullopt;
-  // A wrong checksum would make the host take the header for part of the picture.
-  if (object.hasPlaceableHeader && !CheckPlaceableHeader(*image)) MendPlaceableChecksum(*image);
-  return images_[part] = SharedBytes(*std::move(image));
+  std::optional<Bytes> head =
+      check_ == PictureCheck::kFirst ? part->TryGetHead(kImageHeadSize) : part->PeekHead(kImageHeadSize);
+  if (!head) return std::nullopt;
+  MendPlaceableHeader(object, *head);
+  return images_[part] = {SharedBytes(std::make_shared<const PartImage>(*part, *head)), *head};
+}
+
+Bytes ObjectRecordMaker::ReadPreview(const CFObj& object) const {
+  if (!object.placeholder.empty()) return object.placeholder;
+  const Part* part = FindImagePart(object);
+  std::optional<Bytes> image = part ? part->TryGetData() : std::nullopt;
+  if (!image) return {};
+  MendPlaceableHeader(object, *image);
+  return *std::move(image);
 }
 
 }  // namespace nq

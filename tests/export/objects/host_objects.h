@@ -18,7 +18,7 @@ inline HostObject MakeObject(HostObjectKind kind, Bytes payload) {
 inline Bytes PicturePart(const HostPicturePart& picture) {
   Bytes part;
   ByteWriter out(part);
-  picture.WriteHead(out);
+  picture.WriteHead(out, picture.image.size());
   out.Raw(picture.image);
   return part;
 }

@@ -194,7 +194,7 @@ TEST(HostObjects, LinkKeepsCharactersBeyondTheCodePage) {
   picture.link = u"a\u4E2Db";
   Bytes stored;
   ByteWriter out(stored);
-  picture.WriteHead(out);
+  picture.WriteHead(out, 0);
   EXPECT_EQ(U32At(stored, 4), stored.size());
   EXPECT_EQ(HostPicturePart::Read(stored).link, picture.link);
 }
