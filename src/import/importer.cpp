@@ -108,7 +108,7 @@ class DocumentConverter {
   void ReadMainDocument() {
     ReadPageSetup(mainDocument_->Root());
     const Relationships& relationships = package_.MainRelationships();
-    CollectBookmarkReferences(mainDocument_.Root(), context_.referredBookmarks);
+    CollectBookmarkReferences(mainDocument_->Root(), context_.referredBookmarks);
     blocks_ = ReadStory(body_, {StoryKind::kMain, &relationships}, context_, &docData_);
     ParseDeferredStories(blocks_, relationships, context_);
     // The body's tree, often the largest thing in memory, makes room for the host document.
