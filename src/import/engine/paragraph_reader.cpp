@@ -32,6 +32,13 @@ void ParagraphReader::BeginParagraph(const Element& paragraph) {
   FinishParagraphProperties();
 }
 
+void ParagraphReader::BeginMissingParagraph() {
+  open_ = {};
+  LoadDefaultFormats();
+  FinishParagraphProperties();
+  writer_.MakeParagraphFinal();
+}
+
 /// In a table the paragraph's style goes on top of the table's, so it is applied only once it is known.
 void ParagraphReader::LoadDefaultFormats() {
   const ImportedStyle* style = styles_.DefaultParagraphStyle();

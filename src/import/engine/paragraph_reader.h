@@ -17,6 +17,9 @@ class ParagraphReader {
   /// Makes the paragraph's formats current. Its content is the caller's to read.
   void BeginParagraph(const Element& paragraph);
   void OnParagraphEnd(const Element& paragraph);
+  /// For a story without a paragraph: the host shows the empty one that its end stands for, which takes the
+  /// formats of any empty paragraph.
+  void BeginMissingParagraph();
 
   /// What each run starts from.
   const CharFormat& BaseRunFormat() const { return baseRun_; }
