@@ -152,8 +152,6 @@ std::vector<SectionRecord> ReadSections(const Element& body, const Relationships
 }
 
 Color ReadDocumentBackground(const Element& background, const Theme& theme) {
-  if (!background.Children().empty()) return Color::kNoBackground;
-
   const auto text = [&](At name) { return background.FindWordAttribute(name).value_or(u""); };
   const ThemeColorRef themeColor{ParseThemeColorIndex(text(At::themeColor)),
                                  ParseShadeOrTint(text(At::themeShade)),
