@@ -1,10 +1,13 @@
 #include "import/engine/paragraph_reader.h"
 
+#include <algorithm>
+
 #include "import/engine/revisions.h"
 #include "import/engine/run_reader.h"
 #include "import/engine/story_outline.h"
 #include "import/format/host_paragraph.h"
 #include "import/format/paragraph_properties.h"
+#include "import/parts/document_settings.h"
 #include "import/styles/host_styles.h"
 #include "import/styles/style_sheet.h"
 
@@ -124,11 +127,46 @@ void ParagraphReader::FinishParagraphProperties() {
       .inTextBox = story == StoryKind::kTextBox,
       .inTable = writer_.InTable(),
       .inTocField = writer_.Fields().IsTocOpen(),
-      .hasTocStyle = style && style->IsTocStyle()};
+      .hasTocStyle = style && style->IsTocStyle(),
+      .opensContainer = OpensContainer(),
+      .closesCell = writer_.IsLastParagraphOfCell()};
   HostParaFormatEx& host = writer_.HostParagraphFormat();
   host = BuildHostParagraphFormat(formats_.paragraph, open_.numbering, context, document.settings,
                                   document.theme);
+  ShareAutomaticSpacing(host);
   if (context.hasTocStyle && story == StoryKind::kMain) document.hostStyles.AdoptTocTabStops(*style, host);
+}
+
+bool ParagraphReader::OpensContainer() const {
+  if (writer_.Builder().Paragraphs().IsEmpty()) return true;
+  return writer_.InTable() && (!closed_.inTable || closed_.closesCell);
+}
+
+/// Neighbours in one list have no automatic spacing between them. Elsewhere, in the manner of HTML, automatic
+/// spacing on either side leaves the larger of the space below the one and that above the other.
+void ParagraphReader::ShareAutomaticSpacing(HostParaFormatEx& host) {
+  const bool isNeighbour = closed_.count == writer_.Builder().Paragraphs().All().size() &&
+                           closed_.inTable == writer_.InTable() && !closed_.closesCell;
+  const bool hasAutoBefore = formats_.paragraph.flags.Has(ParagraphFlag::kBeforeAutospacing);
+  if (!isNeighbour || !(closed_.hasAutoAfter || hasAutoBefore)) return;
+
+  if (closed_.hasAutoAfter && hasAutoBefore && closed_.numId != 0 &&
+      closed_.numId == formats_.paragraph.numId) {
+    host.spaceBefore = 0;
+    closed_.host.spaceAfter = 0;
+    writer_.Builder().ReformatLastParagraph(closed_.host);
+  } else if (writer_.Document().settings.htmlAutoSpacing) {
+    host.spaceBefore -= std::min(host.spaceBefore, closed_.host.spaceAfter);
+  }
+}
+
+void ParagraphReader::NoteClosedParagraph() {
+  closed_ = {.count = writer_.Builder().Paragraphs().All().size(),
+             .host = writer_.HostParagraphFormat(),
+             .numId = formats_.paragraph.numId,
+             .hasAutoAfter = formats_.paragraph.flags.Has(ParagraphFlag::kAfterAutospacing),
+             .inTable = writer_.InTable(),
+             .closesCell = writer_.IsLastParagraphOfCell()};
 }
 
 void ParagraphReader::OnParagraphEnd(const Element& paragraph) {
@@ -142,6 +180,7 @@ void ParagraphReader::OnParagraphEnd(const Element& paragraph) {
     writer_.CurrentRevisions() = open_.markRevisions;
     writer_.EndParagraph();
     writer_.CurrentRevisions() = {};
+    NoteClosedParagraph();
   }
   if (open_.endsSection) writer_.EndSection();
 }

@@ -35,6 +35,16 @@ class ParagraphReader {
     bool markIsRevised = false;  // then the end of a section or story cannot stand for it
   };
 
+  /// The paragraph that got the last mark, which shares its automatic spacing with the next.
+  struct ClosedParagraph {
+    size_t count = 0;  // of the story's paragraphs once it was added
+    HostParaFormatEx host;
+    int32_t numId = 0;
+    bool hasAutoAfter = false;
+    bool inTable = false;
+    bool closesCell = false;
+  };
+
   void LoadDefaultFormats();
   void ReadParagraphProperties(const Element& child);
   void ReadParagraphStyle(const Element& element);
@@ -42,6 +52,9 @@ class ParagraphReader {
   void ApplyParagraphListLevel();
   void ReadParagraphMarkRunProperties(const Element& properties);
   void FinishParagraphProperties();
+  bool OpensContainer() const;
+  void ShareAutomaticSpacing(HostParaFormatEx& host);
+  void NoteClosedParagraph();
 
   bool IsDropped();
   bool NeedsMarkBeforeSectionEnd() const;
@@ -54,6 +67,7 @@ class ParagraphReader {
   ListCounters lists_;
   CharFormat baseRun_;
   OpenParagraph open_;
+  ClosedParagraph closed_;
 };
 
 }  // namespace nq

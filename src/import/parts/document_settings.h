@@ -21,8 +21,8 @@ struct DocumentSettings {
   FormulaSeparators separators;
 
   bool writtenByThisFilter = false;
-  bool htmlAutoSpacing = true;         // automatic spacing around a paragraph is no spacing
-  bool hangingIndentTab = true;        // the start indent is a tab stop
+  bool htmlAutoSpacing = true;   // automatic spacing is that of HTML, else the spacing written beside it
+  bool hangingIndentTab = true;  // the start indent is a tab stop
   bool cellMarginClearsBorder = true;  // a row's first margin is at least half its border
 };
 

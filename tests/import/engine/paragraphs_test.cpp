@@ -5,6 +5,8 @@
 namespace nq::test {
 namespace {
 
+using testing::ElementsAre;
+
 constexpr const char* kOneList =
     "<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'><w:numFmt w:val='decimal'/><w:lvlText w:val='%1.'/>"
     "<w:pPr><w:ind w:left='720' w:hanging='360'/></w:pPr></w:lvl></w:abstractNum>"
@@ -80,6 +82,35 @@ TEST(Paragraphs, AlignmentSpacingIndentsAndStopsReachTheHostInItsOwnTerms) {
   EXPECT_EQ(FormatWith("<w:ind w:start='0' w:hanging='360'/>").firstLineIndent, 0);
   const HostTabStops tabs = FormatWith("").tabs;
   for (size_t k = 0; k < tabs.size(); ++k) EXPECT_EQ(tabs[k].position, 720 * (k + 1));
+}
+
+/// The space above and below each paragraph of the body, the final NUL's included, as "before/after".
+std::vector<std::string> SpacingOf(const Docx& package) {
+  const ImportedBlock story = Import(package).MainStory();
+  std::vector<std::string> spacing;
+  for (const BlockParagraph& paragraph : story.paragraphs) {
+    const HostParaFormatEx& format = story.FormatOf(paragraph);
+    spacing.push_back(std::to_string(format.spaceBefore) + "/" + std::to_string(format.spaceAfter));
+  }
+  return spacing;
+}
+
+TEST(Paragraphs, AutomaticSpacingIsTheSpacingThatShows) {
+  const std::string automatic =
+      "<w:spacing w:before='100' w:beforeAutospacing='1' w:after='100' w:afterAutospacing='1'/>";
+  const std::string cell = "<w:tbl><w:tr><w:tc>" + TextParagraph("c", automatic) +
+                           TextParagraph("d", automatic) + "</w:tc></w:tr></w:tbl>";
+  Docx package = Body(TextParagraph("a", automatic) + TextParagraph("b", "<w:spacing w:after='400'/>") +
+                      TextParagraph("1", kListItem + automatic) + TextParagraph("2", kListItem + automatic) +
+                      TextParagraph("e", automatic) + cell + TextParagraph("f"))
+                     .Numbering(kOneList);
+  // Nothing at the top of the story or a cell, nor at the bottom of a cell; neighbours share the larger
+  // space, and items of one list have none between them.
+  EXPECT_THAT(SpacingOf(package),
+              ElementsAre("0/280", "0/400", "0/0", "0/280", "0/280", "0/280", "0/0", "0/0", "0/0"));
+  package.Settings("<w:compat><w:doNotUseHTMLParagraphAutoSpacing/></w:compat>");
+  EXPECT_THAT(SpacingOf(package), ElementsAre("100/100", "0/400", "100/0", "0/100", "100/100", "100/100",
+                                              "100/100", "0/0", "0/0"));
 }
 
 TEST(Paragraphs, TheRaiseSizeAndShadingOfARunReachTheHostInItsOwnTerms) {
