@@ -1,7 +1,8 @@
 #include "import/engine/paragraph_reader.h"
 
-#include <algorithm>
+#include <cstdint>
 
+#include "core/numbers.h"
 #include "import/engine/revisions.h"
 #include "import/engine/run_reader.h"
 #include "import/engine/story_outline.h"
@@ -133,7 +134,7 @@ void ParagraphReader::FinishParagraphProperties() {
   HostParaFormatEx& host = writer_.HostParagraphFormat();
   host = BuildHostParagraphFormat(formats_.paragraph, open_.numbering, context, document.settings,
                                   document.theme);
-  ShareAutomaticSpacing(host);
+  ShareSpacing(host);
   if (context.hasTocStyle && story == StoryKind::kMain) document.hostStyles.AdoptTocTabStops(*style, host);
 }
 
@@ -142,21 +143,26 @@ bool ParagraphReader::OpensContainer() const {
   return writer_.InTable() && (!closed_.inTable || closed_.closesCell);
 }
 
-/// Neighbours in one list have no automatic spacing between them. Elsewhere, in the manner of HTML, automatic
-/// spacing on either side leaves the larger of the space below the one and that above the other.
-void ParagraphReader::ShareAutomaticSpacing(HostParaFormatEx& host) {
+/// Word shows the larger of the space below a paragraph and the space above the next, as the export's
+/// settings keep it; where a document's settings ask for their sum, the space above takes it. Neighbours in
+/// one list have no automatic spacing between them.
+void ParagraphReader::ShareSpacing(HostParaFormatEx& host) {
   const bool isNeighbour = closed_.count == writer_.Builder().Paragraphs().All().size() &&
-                           closed_.inTable == writer_.InTable() && !closed_.closesCell;
-  const bool hasAutoBefore = formats_.paragraph.flags.Has(ParagraphFlag::kBeforeAutospacing);
-  if (!isNeighbour || !(closed_.hasAutoAfter || hasAutoBefore)) return;
+                           closed_.inTable == writer_.InTable() && !closed_.closesCell &&
+                           !closed_.endsSection &&
+                           !formats_.paragraph.flags.Has(ParagraphFlag::kPageBreakBefore);
+  if (!isNeighbour) return;
 
+  const bool hasAutoBefore = formats_.paragraph.flags.Has(ParagraphFlag::kBeforeAutospacing);
   if (closed_.hasAutoAfter && hasAutoBefore && closed_.numId != 0 &&
       closed_.numId == formats_.paragraph.numId) {
     host.spaceBefore = 0;
     closed_.host.spaceAfter = 0;
     writer_.Builder().ReformatLastParagraph(closed_.host);
-  } else if (writer_.Document().settings.htmlAutoSpacing) {
-    host.spaceBefore -= std::min(host.spaceBefore, closed_.host.spaceAfter);
+  } else if (!writer_.Document().settings.htmlAutoSpacing && host.spaceBefore > 0) {
+    // The host's lengths have 16 bits, and some readers of them take the top one for a sign.
+    host.spaceBefore =
+        Saturate<uint16_t>(Saturate<int16_t>(int64_t{host.spaceBefore} + closed_.host.spaceAfter));
   }
 }
 
@@ -166,7 +172,8 @@ void ParagraphReader::NoteClosedParagraph() {
              .numId = formats_.paragraph.numId,
              .hasAutoAfter = formats_.paragraph.flags.Has(ParagraphFlag::kAfterAutospacing),
              .inTable = writer_.InTable(),
-             .closesCell = writer_.IsLastParagraphOfCell()};
+             .closesCell = writer_.IsLastParagraphOfCell(),
+             .endsSection = open_.endsSection};
 }
 
 void ParagraphReader::OnParagraphEnd(const Element& paragraph) {

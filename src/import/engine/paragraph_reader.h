@@ -35,7 +35,7 @@ class ParagraphReader {
     bool markIsRevised = false;  // then the end of a section or story cannot stand for it
   };
 
-  /// The paragraph that got the last mark, which shares its automatic spacing with the next.
+  /// The paragraph that got the last mark, which shares the space between it and the next one.
   struct ClosedParagraph {
     size_t count = 0;  // of the story's paragraphs once it was added
     HostParaFormatEx host;
@@ -43,6 +43,7 @@ class ParagraphReader {
     bool hasAutoAfter = false;
     bool inTable = false;
     bool closesCell = false;
+    bool endsSection = false;
   };
 
   void LoadDefaultFormats();
@@ -53,7 +54,7 @@ class ParagraphReader {
   void ReadParagraphMarkRunProperties(const Element& properties);
   void FinishParagraphProperties();
   bool OpensContainer() const;
-  void ShareAutomaticSpacing(HostParaFormatEx& host);
+  void ShareSpacing(HostParaFormatEx& host);
   void NoteClosedParagraph();
 
   bool IsDropped();

@@ -21,8 +21,10 @@ struct DocumentSettings {
   FormulaSeparators separators;
 
   bool writtenByThisFilter = false;
-  bool htmlAutoSpacing = true;   // automatic spacing is that of HTML, else the spacing written beside it
-  bool hangingIndentTab = true;  // the start indent is a tab stop
+  /// Spacing in the manner of HTML: automatic spacing is 14 points, and two paragraphs are as far apart as
+  /// the larger of their spaces. Else automatic spacing is the one written beside it, and the spaces add up.
+  bool htmlAutoSpacing = true;
+  bool hangingIndentTab = true;        // the start indent is a tab stop
   bool cellMarginClearsBorder = true;  // a row's first margin is at least half its border
 };
 

@@ -104,13 +104,13 @@ TEST(Paragraphs, AutomaticSpacingIsTheSpacingThatShows) {
                       TextParagraph("1", kListItem + automatic) + TextParagraph("2", kListItem + automatic) +
                       TextParagraph("e", automatic) + cell + TextParagraph("f"))
                      .Numbering(kOneList);
-  // Nothing at the top of the story or a cell, nor at the bottom of a cell; neighbours share the larger
-  // space, and items of one list have none between them.
+  // None at the top of the story or a cell, nor at the bottom of a cell, and none between items of one list.
   EXPECT_THAT(SpacingOf(package),
-              ElementsAre("0/280", "0/400", "0/0", "0/280", "0/280", "0/280", "0/0", "0/0", "0/0"));
+              ElementsAre("0/280", "0/400", "280/0", "0/280", "280/280", "0/280", "280/0", "0/0", "0/0"));
+  // Spaces that add up are the larger space to the export.
   package.Settings("<w:compat><w:doNotUseHTMLParagraphAutoSpacing/></w:compat>");
-  EXPECT_THAT(SpacingOf(package), ElementsAre("100/100", "0/400", "100/0", "0/100", "100/100", "100/100",
-                                              "100/100", "0/0", "0/0"));
+  EXPECT_THAT(SpacingOf(package), ElementsAre("100/100", "0/400", "500/0", "0/100", "200/100", "100/100",
+                                              "200/100", "0/0", "0/0"));
 }
 
 TEST(Paragraphs, TheRaiseSizeAndShadingOfARunReachTheHostInItsOwnTerms) {
