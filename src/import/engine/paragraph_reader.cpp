@@ -145,7 +145,8 @@ bool ParagraphReader::OpensContainer() const {
 
 /// Word shows the larger of the space below a paragraph and the space above the next, as the export's
 /// settings keep it; where a document's settings ask for their sum, the space above takes it. Neighbours in
-/// one list have no automatic spacing between them.
+/// one list have no automatic spacing between them, and a paragraph with contextual spacing none towards a
+/// neighbour of its style.
 void ParagraphReader::ShareSpacing(HostParaFormatEx& host) {
   const bool isNeighbour = closed_.count == writer_.Builder().Paragraphs().All().size() &&
                            closed_.inTable == writer_.InTable() && !closed_.closesCell &&
@@ -153,12 +154,15 @@ void ParagraphReader::ShareSpacing(HostParaFormatEx& host) {
                            !formats_.paragraph.flags.Has(ParagraphFlag::kPageBreakBefore);
   if (!isNeighbour) return;
 
-  const bool hasAutoBefore = formats_.paragraph.flags.Has(ParagraphFlag::kBeforeAutospacing);
-  if (closed_.hasAutoAfter && hasAutoBefore && closed_.numId != 0 &&
-      closed_.numId == formats_.paragraph.numId) {
+  const ParagraphFormat& format = formats_.paragraph;
+  if (closed_.style == format.style) {
+    if (format.flags.Has(ParagraphFlag::kContextualSpacing)) host.spaceBefore = 0;
+    if (closed_.hasContextualSpacing) DropClosedSpaceAfter();
+  }
+  const bool hasAutoBefore = format.flags.Has(ParagraphFlag::kBeforeAutospacing);
+  if (closed_.hasAutoAfter && hasAutoBefore && closed_.numId != 0 && closed_.numId == format.numId) {
     host.spaceBefore = 0;
-    closed_.host.spaceAfter = 0;
-    writer_.Builder().ReformatLastParagraph(closed_.host);
+    DropClosedSpaceAfter();
   } else if (!writer_.Document().settings.htmlAutoSpacing && host.spaceBefore > 0) {
     // The host's lengths have 16 bits, and some readers of them take the top one for a sign.
     host.spaceBefore =
@@ -166,11 +170,19 @@ void ParagraphReader::ShareSpacing(HostParaFormatEx& host) {
   }
 }
 
+void ParagraphReader::DropClosedSpaceAfter() {
+  if (closed_.host.spaceAfter == 0) return;
+  closed_.host.spaceAfter = 0;
+  writer_.Builder().ReformatLastParagraph(closed_.host);
+}
+
 void ParagraphReader::NoteClosedParagraph() {
   closed_ = {.count = writer_.Builder().Paragraphs().All().size(),
              .host = writer_.HostParagraphFormat(),
+             .style = formats_.paragraph.style,
              .numId = formats_.paragraph.numId,
              .hasAutoAfter = formats_.paragraph.flags.Has(ParagraphFlag::kAfterAutospacing),
+             .hasContextualSpacing = formats_.paragraph.flags.Has(ParagraphFlag::kContextualSpacing),
              .inTable = writer_.InTable(),
              .closesCell = writer_.IsLastParagraphOfCell(),
              .endsSection = open_.endsSection};

@@ -39,8 +39,10 @@ class ParagraphReader {
   struct ClosedParagraph {
     size_t count = 0;  // of the story's paragraphs once it was added
     HostParaFormatEx host;
+    StyleIndex style = kNoStyle;
     int32_t numId = 0;
     bool hasAutoAfter = false;
+    bool hasContextualSpacing = false;
     bool inTable = false;
     bool closesCell = false;
     bool endsSection = false;
@@ -55,6 +57,7 @@ class ParagraphReader {
   void FinishParagraphProperties();
   bool OpensContainer() const;
   void ShareSpacing(HostParaFormatEx& host);
+  void DropClosedSpaceAfter();
   void NoteClosedParagraph();
 
   bool IsDropped();

@@ -113,6 +113,15 @@ TEST(Paragraphs, AutomaticSpacingIsTheSpacingThatShows) {
                                               "200/100", "0/0", "0/0"));
 }
 
+TEST(Paragraphs, ContextualSpacingLeavesNoneBetweenParagraphsOfOneStyle) {
+  const std::string style = "<w:pStyle w:val='C'/>";
+  const Docx package = Body(TextParagraph("a", style) + TextParagraph("b", style) + TextParagraph("c"))
+                           .Styles(
+                               "<w:style w:type='paragraph' w:styleId='C'><w:pPr><w:contextualSpacing/>"
+                               "<w:spacing w:before='100' w:after='200'/></w:pPr></w:style>");
+  EXPECT_THAT(SpacingOf(package), ElementsAre("100/0", "0/200", "0/0", "0/0"));
+}
+
 TEST(Paragraphs, TheRaiseSizeAndShadingOfARunReachTheHostInItsOwnTerms) {
   const std::string raised = "<w:position w:val='6'/><w:sz w:val='24'/><w:vertAlign w:val='superscript'/>";
   EXPECT_EQ(RunWith(raised).raise, 120);
