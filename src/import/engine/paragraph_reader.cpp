@@ -184,8 +184,7 @@ void ParagraphReader::NoteClosedParagraph() {
              .hasAutoAfter = formats_.paragraph.flags.Has(ParagraphFlag::kAfterAutospacing),
              .hasContextualSpacing = formats_.paragraph.flags.Has(ParagraphFlag::kContextualSpacing),
              .inTable = writer_.InTable(),
-             .closesCell = writer_.IsLastParagraphOfCell(),
-             .endsSection = open_.endsSection};
+             .closesCell = writer_.IsLastParagraphOfCell()};
 }
 
 void ParagraphReader::OnParagraphEnd(const Element& paragraph) {
@@ -201,7 +200,10 @@ void ParagraphReader::OnParagraphEnd(const Element& paragraph) {
     writer_.CurrentRevisions() = {};
     NoteClosedParagraph();
   }
-  if (open_.endsSection) writer_.EndSection();
+  if (open_.endsSection) {
+    closed_.endsSection = true;
+    writer_.EndSection();
+  }
 }
 
 /// A paragraph of which nothing shows, because it is hidden or part of a field's instruction, leaves no mark.

@@ -45,7 +45,7 @@ class ParagraphReader {
     bool hasContextualSpacing = false;
     bool inTable = false;
     bool closesCell = false;
-    bool endsSection = false;
+    bool endsSection = false;  // also when it left no mark
   };
 
   void LoadDefaultFormats();
