@@ -51,6 +51,10 @@ TEST(Sections, ValuesThatLeaveNoPageAreReplaced) {
   EXPECT_EQ(section.footerDistance, 720);
 }
 
+TEST(Sections, TheGutterWidensTheLeftMargin) {
+  EXPECT_EQ(ImportSection("<w:pgMar w:left='1000' w:gutter='360'/>").sections.at(0).margins.left, 1360);
+}
+
 TEST(Sections, ValuesBeyondTheHostsFieldsDoNotWrap) {
   const HostSectionRecord section =
       ImportSection("<w:pgSz w:w='900000' w:h='900000'/><w:pgMar w:left='70000' w:header='40000'/>")
