@@ -36,10 +36,10 @@ bool HaveSameBorder(const HostParaFormatEx& a, const HostParaFormatEx& b) {
          BorderColorOf(a) == BorderColorOf(b);
 }
 
-/// The host frames each paragraph on its own, where Word would draw one frame around equal neighbours.
+/// Word joins equal neighbours into one group and draws their top and bottom lines around it; a line between
+/// them is one the host asked for.
 bool DrawsLineBetween(const HostParaBorder& border) {
-  return border.flags.HasAny({Border::kTop, Border::kBottom}) &&
-         !border.flags.Has(kAllSides | Border::kNoLineBetween);
+  return border.flags.HasAny({Border::kTop, Border::kBottom}) && !border.flags.Has(Border::kNoLineBetween);
 }
 
 void WriteBorderLine(xml::Node pBdr, El side, const HostParaFormatEx& format) {

@@ -61,10 +61,11 @@ void WriteOwnProtection(xml::Node settings, const ExportProtection& protection) 
   if (!protection.record.hashFromLegacyKey) element.Set(Ns::qv25, At::doceh, false);
 }
 
+/// Without a setting against it, the space between two paragraphs is the larger of the one's space below and
+/// the other's above, as the import took it.
 void WriteCompatibility(xml::Node settings) {
   const xml::Node compat = settings.AddWord(El::compat);
   compat.AddWord(El::noExtraLineSpacing);
-  compat.AddWord(El::doNotUseHTMLParagraphAutoSpacing);
   compat.AddWord(El::compatSetting)
       .SetWord(At::name, u"compatibilityMode")
       .SetWord(At::uri, u"http://schemas.microsoft.com/office/word")

@@ -1,6 +1,7 @@
 #include "hostdoc/story/paragraph_list.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace nq {
 
@@ -12,6 +13,12 @@ size_t ParagraphList::FirstReaching(uint32_t character) const {
 void ParagraphList::Add(uint16_t style, const HostParaFormatEx& format, uint32_t last) {
   paragraphs_.push_back(
       {.first = End() + 1, .last = last, .format = formats_.Acquire(format), .style = style});
+}
+
+void ParagraphList::ReformatLast(const HostParaFormatEx& format) {
+  BlockParagraph& last = paragraphs_.back();
+  const uint32_t previous = std::exchange(last.format, formats_.Acquire(format));
+  formats_.Release(previous);
 }
 
 void ParagraphList::Erase(const Erasure& erasure) {

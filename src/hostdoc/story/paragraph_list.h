@@ -23,6 +23,7 @@ class ParagraphList {
   size_t FirstReaching(uint32_t character) const;
 
   void Add(uint16_t style, const HostParaFormatEx& format, uint32_t last);
+  void ReformatLast(const HostParaFormatEx& format);
   /// A paragraph that loses its mark leaves the rest of its text to the next one.
   void Erase(const Erasure& erasure);
 

@@ -1,11 +1,15 @@
 #include "import/engine/paragraph_reader.h"
 
+#include <cstdint>
+
+#include "core/numbers.h"
 #include "import/engine/revisions.h"
 #include "import/engine/run_reader.h"
 #include "import/engine/story_outline.h"
 #include "import/format/host_paragraph.h"
 #include "import/format/paragraph_properties.h"
 #include "import/format/tab_stops.h"
+#include "import/parts/document_settings.h"
 #include "import/styles/host_styles.h"
 #include "import/styles/style_sheet.h"
 
@@ -30,7 +34,14 @@ void ParagraphReader::BeginParagraph(const Element& paragraph) {
   if (const std::optional<Element> properties = paragraph.WordChild(El::pPr)) {
     for (const Element& child : properties->Children()) ReadParagraphProperties(child);
   }
-  FinishParagraphProperties(paragraph);
+  FinishParagraphProperties(FindPositionalTabs(paragraph));
+}
+
+void ParagraphReader::BeginMissingParagraph() {
+  open_ = {};
+  LoadDefaultFormats();
+  FinishParagraphProperties({});
+  writer_.MakeParagraphFinal();
 }
 
 /// In a table the paragraph's style goes on top of the table's, so it is applied only once it is known.
@@ -102,7 +113,7 @@ void ParagraphReader::ReadParagraphMarkRunProperties(const Element& properties) 
   }
 }
 
-void ParagraphReader::FinishParagraphProperties(const Element& paragraph) {
+void ParagraphReader::FinishParagraphProperties(std::span<const Element> positionalTabs) {
   FinishParagraphStyle();
   baseRun_ = formats_.run;
   ApplyParagraphListLevel();
@@ -118,21 +129,73 @@ void ParagraphReader::FinishParagraphProperties(const Element& paragraph) {
       .inTextBox = story == StoryKind::kTextBox,
       .inTable = writer_.InTable(),
       .inTocField = writer_.Fields().IsTocOpen(),
-      .hasTocStyle = style && style->IsTocStyle()};
-  AddPositionalTabStops(paragraph, context.textWidth);
+      .hasTocStyle = style && style->IsTocStyle(),
+      .opensContainer = OpensContainer(),
+      .closesCell = writer_.IsLastParagraphOfCell()};
+  AddPositionalTabStops(positionalTabs, context.textWidth);
   HostParaFormatEx& host = writer_.HostParagraphFormat();
   host = BuildHostParagraphFormat(formats_.paragraph, open_.numbering, context, document.settings,
                                   document.theme);
+  ShareSpacing(host);
   if (context.hasTocStyle && story == StoryKind::kMain) document.hostStyles.AdoptTocTabStops(*style, host);
 }
 
 /// The host has no positional tab: a tab character goes to a stop where the positional tab would go.
-void ParagraphReader::AddPositionalTabStops(const Element& paragraph, int32_t textWidth) {
+void ParagraphReader::AddPositionalTabStops(std::span<const Element> positionalTabs, int32_t textWidth) {
   ParagraphFormat& format = formats_.paragraph;
-  for (const Element& ptab : FindPositionalTabs(paragraph)) {
+  for (const Element& ptab : positionalTabs) {
     if (const std::optional<TabStop> stop = PositionalTabStop(ptab, format.start, format.end, textWidth))
       SetTabStop(format.tabs, *stop);
   }
+}
+
+bool ParagraphReader::OpensContainer() const {
+  if (writer_.Builder().Paragraphs().IsEmpty()) return true;
+  return writer_.InTable() && (!closed_.inTable || closed_.closesCell);
+}
+
+/// Word shows the larger of the space below a paragraph and the space above the next, as the export's
+/// settings keep it; where a document's settings ask for their sum, the space above takes it. Neighbours in
+/// one list have no automatic spacing between them, and a paragraph with contextual spacing none towards a
+/// neighbour of its style.
+void ParagraphReader::ShareSpacing(HostParaFormatEx& host) {
+  const bool isNeighbour = closed_.count == writer_.Builder().Paragraphs().All().size() &&
+                           closed_.inTable == writer_.InTable() && !closed_.closesCell &&
+                           !closed_.endsSection &&
+                           !formats_.paragraph.flags.Has(ParagraphFlag::kPageBreakBefore);
+  if (!isNeighbour) return;
+
+  const ParagraphFormat& format = formats_.paragraph;
+  if (closed_.style == format.style) {
+    if (format.flags.Has(ParagraphFlag::kContextualSpacing)) host.spaceBefore = 0;
+    if (closed_.hasContextualSpacing) DropClosedSpaceAfter();
+  }
+  const bool hasAutoBefore = format.flags.Has(ParagraphFlag::kBeforeAutospacing);
+  if (closed_.hasAutoAfter && hasAutoBefore && closed_.numId != 0 && closed_.numId == format.numId) {
+    host.spaceBefore = 0;
+    DropClosedSpaceAfter();
+  } else if (!writer_.Document().settings.htmlAutoSpacing && host.spaceBefore > 0) {
+    // The host's lengths have 16 bits, and some readers of them take the top one for a sign.
+    host.spaceBefore =
+        Saturate<uint16_t>(Saturate<int16_t>(int64_t{host.spaceBefore} + closed_.host.spaceAfter));
+  }
+}
+
+void ParagraphReader::DropClosedSpaceAfter() {
+  if (closed_.host.spaceAfter == 0) return;
+  closed_.host.spaceAfter = 0;
+  writer_.Builder().ReformatLastParagraph(closed_.host);
+}
+
+void ParagraphReader::NoteClosedParagraph() {
+  closed_ = {.count = writer_.Builder().Paragraphs().All().size(),
+             .host = writer_.HostParagraphFormat(),
+             .style = formats_.paragraph.style,
+             .numId = formats_.paragraph.numId,
+             .hasAutoAfter = formats_.paragraph.flags.Has(ParagraphFlag::kAfterAutospacing),
+             .hasContextualSpacing = formats_.paragraph.flags.Has(ParagraphFlag::kContextualSpacing),
+             .inTable = writer_.InTable(),
+             .closesCell = writer_.IsLastParagraphOfCell()};
 }
 
 void ParagraphReader::OnParagraphEnd(const Element& paragraph) {
@@ -147,8 +210,12 @@ void ParagraphReader::OnParagraphEnd(const Element& paragraph) {
     writer_.CurrentRevisions() = open_.markRevisions;
     writer_.EndParagraph();
     writer_.CurrentRevisions() = {};
+    NoteClosedParagraph();
   }
-  if (open_.endsSection) writer_.EndSection();
+  if (open_.endsSection) {
+    closed_.endsSection = true;
+    writer_.EndSection();
+  }
 }
 
 /// A paragraph of which nothing shows, because it is hidden or part of a field's instruction, leaves no mark.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "import/engine/story_writer.h"
 #include "import/sax/element.h"
@@ -17,6 +18,9 @@ class ParagraphReader {
   /// Makes the paragraph's formats current. Its content is the caller's to read.
   void BeginParagraph(const Element& paragraph);
   void OnParagraphEnd(const Element& paragraph);
+  /// For a story without a paragraph: the host shows the empty one that its end stands for, which takes the
+  /// formats of any empty paragraph.
+  void BeginMissingParagraph();
 
   /// What each run starts from.
   const CharFormat& BaseRunFormat() const { return baseRun_; }
@@ -32,14 +36,31 @@ class ParagraphReader {
     bool markIsRevised = false;  // then the end of a section or story cannot stand for it
   };
 
+  /// The paragraph that got the last mark, which shares the space between it and the next one.
+  struct ClosedParagraph {
+    size_t count = 0;  // of the story's paragraphs once it was added
+    HostParaFormatEx host;
+    StyleIndex style = kNoStyle;
+    int32_t numId = 0;
+    bool hasAutoAfter = false;
+    bool hasContextualSpacing = false;
+    bool inTable = false;
+    bool closesCell = false;
+    bool endsSection = false;  // also when it left no mark
+  };
+
   void LoadDefaultFormats();
   void ReadParagraphProperties(const Element& child);
   void ReadParagraphStyle(const Element& element);
   void FinishParagraphStyle();
   void ApplyParagraphListLevel();
   void ReadParagraphMarkRunProperties(const Element& properties);
-  void FinishParagraphProperties(const Element& paragraph);
-  void AddPositionalTabStops(const Element& paragraph, int32_t textWidth);
+  void FinishParagraphProperties(std::span<const Element> positionalTabs);
+  void AddPositionalTabStops(std::span<const Element> positionalTabs, int32_t textWidth);
+  bool OpensContainer() const;
+  void ShareSpacing(HostParaFormatEx& host);
+  void DropClosedSpaceAfter();
+  void NoteClosedParagraph();
 
   bool IsDropped();
   bool NeedsMarkBeforeSectionEnd() const;
@@ -52,6 +73,7 @@ class ParagraphReader {
   ListCounters lists_;
   CharFormat baseRun_;
   OpenParagraph open_;
+  ClosedParagraph closed_;
 };
 
 }  // namespace nq

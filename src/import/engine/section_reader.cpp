@@ -32,7 +32,10 @@ void ReadPageSize(const Element& size, SectionRecord& section) {
   }
 }
 
+/// The host has no gutter, so it widens the margin that Word leaves it beside unless asked otherwise, the
+/// left one.
 void ReadPageMargins(const Element& margins, SectionRecord& section) {
+  uint32_t gutter = 0;
   for (const Attribute& attribute : margins.Attributes()) {
     switch (attribute.WordName()) {
       case At::left: section.margins.left = SignedTwipsOrZero(attribute.value); break;
@@ -41,9 +44,11 @@ void ReadPageMargins(const Element& margins, SectionRecord& section) {
       case At::bottom: section.margins.bottom = SignedTwipsOrZero(attribute.value); break;
       case At::header: section.headerDistance = TwipsOrZero(attribute.value); break;
       case At::footer: section.footerDistance = TwipsOrZero(attribute.value); break;
+      case At::gutter: gutter = TwipsOrZero(attribute.value); break;
       default: break;
     }
   }
+  section.margins.left = Saturate<int32_t>(int64_t{section.margins.left} + gutter);
 }
 
 void ReadColumn(const Element& column, std::vector<SectionColumn>& columns) {
@@ -152,8 +157,6 @@ std::vector<SectionRecord> ReadSections(const Element& body, const Relationships
 }
 
 Color ReadDocumentBackground(const Element& background, const Theme& theme) {
-  if (!background.Children().empty()) return Color::kNoBackground;
-
   const auto text = [&](At name) { return background.FindWordAttribute(name).value_or(u""); };
   const ThemeColorRef themeColor{ParseThemeColorIndex(text(At::themeColor)),
                                  ParseShadeOrTint(text(At::themeShade)),

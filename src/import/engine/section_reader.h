@@ -15,7 +15,8 @@ class Relationships;
 std::vector<SectionRecord> ReadSections(const Element& body, const Relationships& relationships,
                                         const DocumentSettings& settings);
 
-/// Of `w:background`. The host has plain colours only, so a picture or pattern gives none.
+/// Of `w:background`. The host has plain colours only: a fill effect inside it (a gradient, texture or
+/// picture) gives way to the flat colour that the element names beside it.
 Color ReadDocumentBackground(const Element& background, const Theme& theme);
 
 }  // namespace nq

@@ -33,6 +33,7 @@ class StoryReader final : public ContentReader {
 
   TBlockList Read(const Element& story, CDocData* docData) {
     ReadChildren(story, ContentLevel::kBlock);
+    if (!writer_.HasParagraph()) paragraphs_.BeginMissingParagraph();
     ReadStrayRevisions();
     handlers_.fields->EndOpenFields();
     return writer_.FinishStory(docData);

@@ -82,6 +82,7 @@ class StoryWriter {
   void EndParagraph();
   /// Leaves the paragraph open, for the story's final NUL to end it.
   void MakeParagraphFinal() { finalParagraphIsOpen_ = true; }
+  bool HasParagraph() const { return finalParagraphIsOpen_ || !builder_.Paragraphs().IsEmpty(); }
 
   bool IsInLastSection() const { return place_.section + 1 == document_.sections.size(); }
   /// Ends a section that is not the last, and begins the next.

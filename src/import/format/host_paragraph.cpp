@@ -44,12 +44,21 @@ void SetHostIndents(const ParagraphFormat& format, HostParaFormatEx& host) {
   host.firstLineIndent = Saturate<int16_t>(std::max<int64_t>(format.firstLine, -host.leftIndent));
 }
 
-void SetHostSpacing(const ParagraphFormat& format, const DocumentSettings& settings, HostParaFormatEx& host) {
-  const auto isAutomatic = [&](ParagraphFlag flag) {
-    return settings.htmlAutoSpacing && format.flags.Has(flag);
-  };
-  host.spaceBefore = isAutomatic(ParagraphFlag::kBeforeAutospacing) ? 0 : ToHostLength(format.before);
-  host.spaceAfter = isAutomatic(ParagraphFlag::kAfterAutospacing) ? 0 : ToHostLength(format.after);
+/// Word's automatic spacing in the manner of HTML, which shows none at the top of a story or cell and none at
+/// the bottom of a cell.
+constexpr uint16_t kHtmlAutoSpacing = 280;
+
+void SetHostSpacing(const ParagraphFormat& format, const ParagraphContext& context,
+                    const DocumentSettings& settings, HostParaFormatEx& host) {
+  host.spaceBefore = ToHostLength(format.before);
+  host.spaceAfter = ToHostLength(format.after);
+  if (!settings.htmlAutoSpacing) return;
+  if (format.flags.Has(ParagraphFlag::kBeforeAutospacing)) {
+    host.spaceBefore = context.opensContainer ? 0 : kHtmlAutoSpacing;
+  }
+  if (format.flags.Has(ParagraphFlag::kAfterAutospacing)) {
+    host.spaceAfter = context.closesCell ? 0 : kHtmlAutoSpacing;
+  }
 }
 
 void SetHostLineSpacing(const ParagraphFormat& format, HostParaFormatEx& host) {
@@ -104,7 +113,7 @@ HostParaFormatEx BuildHostParagraphFormat(const ParagraphFormat& format,
   SetHostFlags(format, host);
   SetHostAlignment(format, host);
   SetHostIndents(format, host);
-  SetHostSpacing(format, settings, host);
+  SetHostSpacing(format, context, settings, host);
   SetHostLineSpacing(format, host);
   SetHostBorder(format.borders, host);
   BuildHostTabStops(format.tabs, numbering.has_value(), context, settings, host);

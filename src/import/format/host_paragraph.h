@@ -11,7 +11,7 @@ namespace nq {
 
 struct DocumentSettings;
 
-/// Where a paragraph stands, which decides its tab stops.
+/// Where a paragraph stands, which decides its tab stops and its automatic spacing.
 struct ParagraphContext {
   int32_t textWidth = 0;        // twips
   bool unequalColumns = false;  // of the main story's current section
@@ -20,7 +20,9 @@ struct ParagraphContext {
   bool inTable = false;
   bool inTocField = false;
   bool hasTocStyle = false;
-  bool isStyle = false;  // the format is that of a style, not of a paragraph
+  bool isStyle = false;         // the format is that of a style, not of a paragraph
+  bool opensContainer = false;  // the first paragraph of its story or table cell
+  bool closesCell = false;
 };
 
 /// `numbering` is present when the paragraph's list level has been converted, whatever came of that.

@@ -21,7 +21,9 @@ struct DocumentSettings {
   FormulaSeparators separators;
 
   bool writtenByThisFilter = false;
-  bool htmlAutoSpacing = true;         // automatic spacing around a paragraph is no spacing
+  /// Spacing in the manner of HTML: automatic spacing is 14 points, and two paragraphs are as far apart as
+  /// the larger of their spaces. Else automatic spacing is the one written beside it, and the spaces add up.
+  bool htmlAutoSpacing = true;
   bool hangingIndentTab = true;        // the start indent is a tab stop
   bool cellMarginClearsBorder = true;  // a row's first margin is at least half its border
   bool indentPlacesBorder = false;     // a table's indent is that of its edge, not of its first cell's text

@@ -58,7 +58,7 @@ TEST(ParagraphProps, WhatOnlyTheStyleHasIsTurnedOffInSchemaOrder) {
             "tabs(tab[val=clear pos=500]) outlineLvl[val=9]");
 }
 
-TEST(ParagraphProps, BorderSizesAreBoundedAndOnlyABoxHasNoLineBetween) {
+TEST(ParagraphProps, BorderSizesAreBoundedAndALineBetweenIsWrittenOnlyWhenAsked) {
   EXPECT_EQ(Differences([](auto& f) {
               f.border = {{HostBorderFlag::kTop, HostBorderFlag::kDouble}, 700, 700};
             }),
@@ -69,6 +69,8 @@ TEST(ParagraphProps, BorderSizesAreBoundedAndOnlyABoxHasNoLineBetween) {
     f.border = {{kLeft, kRight, kTop, kBottom, kNoLineBetween}, 2, 0};
   });
   EXPECT_THAT(box, testing::EndsWith("right[val=single sz=1 space=0 color=auto])"));
+  const std::string rule = Differences([](auto& f) { f.border = {{kBottom, kNoLineBetween}, 15, 0}; });
+  EXPECT_THAT(rule, testing::EndsWith("right[val=none])"));
 }
 
 TEST(ParagraphProps, TabStopsAreMergedWithTheStylesInOrderOfPosition) {

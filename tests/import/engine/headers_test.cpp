@@ -94,6 +94,22 @@ TEST(Headers, TheLastParagraphOfAFooterEndsWithTheNul) {
   EXPECT_EQ(imported.Header(HeaderSlot::kFooter).Text(), u"a\nb");
 }
 
+TEST(Headers, OneWithoutAParagraphShowsAnEmptyOne) {
+  const auto format = [](const std::string& content) {
+    const ImportedBlock header =
+        Import(Sections({Reference("E")})
+                   .Header("E", content)
+                   .Styles("<w:style w:type='paragraph' w:default='1' w:styleId='N'><w:pPr>"
+                           "<w:spacing w:after='200'/><w:tabs><w:tab w:val='right' w:pos='3000'/>"
+                           "</w:tabs></w:pPr></w:style>"))
+            .Header();
+    return header.FormatOf(header.paragraphs.at(0));
+  };
+  const HostParaFormatEx empty = format("<w:p/>");
+  EXPECT_EQ(empty.spaceAfter, 200);
+  EXPECT_EQ(format(""), empty);
+}
+
 TEST(Headers, OneThatIsTooLongForABlockIsCutAtAParagraphEnd) {
   // The second mark would be character 65535, which leaves no position for the final NUL.
   const std::string content =

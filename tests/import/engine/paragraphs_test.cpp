@@ -5,6 +5,8 @@
 namespace nq::test {
 namespace {
 
+using testing::ElementsAre;
+
 constexpr const char* kOneList =
     "<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'><w:numFmt w:val='decimal'/><w:lvlText w:val='%1.'/>"
     "<w:pPr><w:ind w:left='720' w:hanging='360'/></w:pPr></w:lvl></w:abstractNum>"
@@ -80,6 +82,44 @@ TEST(Paragraphs, AlignmentSpacingIndentsAndStopsReachTheHostInItsOwnTerms) {
   EXPECT_EQ(FormatWith("<w:ind w:start='0' w:hanging='360'/>").firstLineIndent, 0);
   const HostTabStops tabs = FormatWith("").tabs;
   for (size_t k = 0; k < tabs.size(); ++k) EXPECT_EQ(tabs[k].position, 720 * (k + 1));
+}
+
+/// The space above and below each paragraph of the body, the final NUL's included, as "before/after".
+std::vector<std::string> SpacingOf(const Docx& package) {
+  const ImportedBlock story = Import(package).MainStory();
+  std::vector<std::string> spacing;
+  for (const BlockParagraph& paragraph : story.paragraphs) {
+    const HostParaFormatEx& format = story.FormatOf(paragraph);
+    spacing.push_back(std::to_string(format.spaceBefore) + "/" + std::to_string(format.spaceAfter));
+  }
+  return spacing;
+}
+
+TEST(Paragraphs, AutomaticSpacingIsTheSpacingThatShows) {
+  const std::string automatic =
+      "<w:spacing w:before='100' w:beforeAutospacing='1' w:after='100' w:afterAutospacing='1'/>";
+  const std::string cell = "<w:tbl><w:tr><w:tc>" + TextParagraph("c", automatic) +
+                           TextParagraph("d", automatic) + "</w:tc></w:tr></w:tbl>";
+  Docx package = Body(TextParagraph("a", automatic) + TextParagraph("b", "<w:spacing w:after='400'/>") +
+                      TextParagraph("1", kListItem + automatic) + TextParagraph("2", kListItem + automatic) +
+                      TextParagraph("e", automatic) + cell + TextParagraph("f"))
+                     .Numbering(kOneList);
+  // None at the top of the story or a cell, nor at the bottom of a cell, and none between items of one list.
+  EXPECT_THAT(SpacingOf(package),
+              ElementsAre("0/280", "0/400", "280/0", "0/280", "280/280", "0/280", "280/0", "0/0", "0/0"));
+  // Spaces that add up are the larger space to the export.
+  package.Settings("<w:compat><w:doNotUseHTMLParagraphAutoSpacing/></w:compat>");
+  EXPECT_THAT(SpacingOf(package), ElementsAre("100/100", "0/400", "500/0", "0/100", "200/100", "100/100",
+                                              "200/100", "0/0", "0/0"));
+}
+
+TEST(Paragraphs, ContextualSpacingLeavesNoneBetweenParagraphsOfOneStyle) {
+  const std::string style = "<w:pStyle w:val='C'/>";
+  const Docx package = Body(TextParagraph("a", style) + TextParagraph("b", style) + TextParagraph("c"))
+                           .Styles(
+                               "<w:style w:type='paragraph' w:styleId='C'><w:pPr><w:contextualSpacing/>"
+                               "<w:spacing w:before='100' w:after='200'/></w:pPr></w:style>");
+  EXPECT_THAT(SpacingOf(package), ElementsAre("100/0", "0/200", "0/0", "0/0"));
 }
 
 TEST(Paragraphs, TheRaiseSizeAndShadingOfARunReachTheHostInItsOwnTerms) {

@@ -51,6 +51,10 @@ TEST(Sections, ValuesThatLeaveNoPageAreReplaced) {
   EXPECT_EQ(section.footerDistance, 720);
 }
 
+TEST(Sections, TheGutterWidensTheLeftMargin) {
+  EXPECT_EQ(ImportSection("<w:pgMar w:left='1000' w:gutter='360'/>").sections.at(0).margins.left, 1360);
+}
+
 TEST(Sections, ValuesBeyondTheHostsFieldsDoNotWrap) {
   const HostSectionRecord section =
       ImportSection("<w:pgSz w:w='900000' w:h='900000'/><w:pgMar w:left='70000' w:header='40000'/>")
@@ -141,7 +145,7 @@ TEST(Sections, MoreThanTheHostCanNumberFailTheImport) {
   EXPECT_EQ(ImportResult(Body(body)), QV_FAILURE);
 }
 
-TEST(Background, OnlyAPlainColourReachesTheHost) {
+TEST(Background, OnlyTheFlatColourReachesTheHost) {
   const auto background = [](const std::string& xml) {
     Docx package(XmlPart("w:document", xml + "<w:body/>"));
     package.Theme("<a:clrScheme><a:accent1><a:srgbClr val='123456'/></a:accent1></a:clrScheme>");
@@ -151,8 +155,10 @@ TEST(Background, OnlyAPlainColourReachesTheHost) {
   EXPECT_EQ(background("<w:background w:color='FFEEDD' w:themeColor='accent1'/>"), FromHexRgb(0x123456));
   EXPECT_EQ(background("<w:background w:color='FFEEDD' w:themeColor='accent2'/>"), FromHexRgb(0xFFEEDD));
   EXPECT_EQ(background("<w:background w:color='auto'/>"), Color::kNoBackground);
-  EXPECT_EQ(background("<w:background w:color='FFEEDD'><v:background/></w:background>"),
-            Color::kNoBackground);
+  EXPECT_EQ(background("<w:background w:color='FFEEDD'><v:background><v:fill type='gradient'/></v:background>"
+                       "</w:background>"),
+            FromHexRgb(0xFFEEDD));
+  EXPECT_EQ(background("<w:background><v:background/></w:background>"), Color::kNoBackground);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST(ParagraphFormat, LineSpacingIsAPercentageOrAHeight) {
   }
 }
 
-TEST(ParagraphFormat, AutomaticSpacingIsNoneUnlessTheSettingsSayOtherwise) {
+TEST(ParagraphFormat, AutomaticSpacingAtTheTopOfAStoryIsNoneUnlessTheSettingsSayOtherwise) {
   const std::string_view spacing = R"(<w:spacing w:before="100" w:beforeAutospacing="1" w:after="70000"/>)";
   EXPECT_EQ(ImportParagraph(spacing).spaceBefore, 0);
   EXPECT_EQ(ImportParagraph(spacing).spaceAfter, 32767);
