@@ -28,7 +28,9 @@ Catalogues::Catalogues(const SourcePackage& package, std::u16string_view applica
       installedFonts(platform::OpenSystemFonts(deviceContext)),
       fonts(fontTablePart.Get(), theme, *installedFonts),
       settingsPart(package.ParsePart(WellKnownPart::kSettings)),
-      settings(ImportSettings(settingsPart.Get(), application, theme)) {}
+      settings(ImportSettings(settingsPart.Get(), application, theme)) {
+  fonts.TakeThemeFonts(theme);
+}
 
 ListsAndStyles::ListsAndStyles(const SourcePackage& package, FontList& fonts)
     : numbering(OptionalRoot(package.ParsePart(WellKnownPart::kNumbering)).Get(), fonts),

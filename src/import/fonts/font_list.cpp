@@ -27,7 +27,10 @@ FontList::FontList(const Element* fontTable, const Theme& theme, platform::FontS
   FixFontCharset(defaultFont);
   defaultFont_ = FindOrAddCurrentFont(defaultFont);
   checkBoxFont_ = FindOrAddFontWithCharset(kCheckBoxFace);
+  TakeThemeFonts(theme);
+}
 
+void FontList::TakeThemeFonts(const Theme& theme) {
   for (size_t slot = 0; slot < themeFonts_.size(); ++slot) {
     const std::optional<ThemeFont>& font = theme.Font(static_cast<ThemeFontSlot>(slot));
     themeFonts_[slot] = font ? FindOrAddThemeFont(*font) : defaultFont_;

@@ -39,6 +39,9 @@ class FontList {
 
   /// "Times New Roman".
   FontId DefaultFont() const { return defaultFont_; }
+  /// Takes the theme's fonts again, once the settings have chosen its script fonts.
+  void TakeThemeFonts(const Theme& theme);
+
   FontId FontOfTheme(ThemeFontSlot slot) const { return themeFonts_[static_cast<size_t>(slot)]; }
 
   /// `font` when it can draw a check box or no other can, else "MS Gothic".

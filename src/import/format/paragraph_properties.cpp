@@ -52,14 +52,14 @@ struct FirstLineIndent {
   }
 };
 
-/// The strict schema knows the sides only as "start" and "end".
+/// The sides' older names, "left" and "right", mean the start and the end. Documents in the strict namespace
+/// write them too, and mean the same.
 At IndentAttributeName(const Attribute& attribute) {
-  const auto unlessStrict = [&](At name) { return attribute.strict ? kUnknownAttribute : name; };
   switch (attribute.WordName()) {
-    case At::left: return unlessStrict(At::start);
-    case At::right: return unlessStrict(At::end);
-    case At::leftChars: return unlessStrict(At::startChars);
-    case At::rightChars: return unlessStrict(At::endChars);
+    case At::left: return At::start;
+    case At::right: return At::end;
+    case At::leftChars: return At::startChars;
+    case At::rightChars: return At::endChars;
     default: return attribute.WordName();
   }
 }

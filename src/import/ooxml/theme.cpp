@@ -80,6 +80,30 @@ ThemeFont ReadThemeFont(const Element& element) {
           signedByte(At::pitchFamily)};
 }
 
+/// The script tag of the theme's script fonts for text in a language, or nothing. Chinese is written in
+/// simplified characters unless its region or script says otherwise.
+std::u16string_view ScriptOfLanguage(std::u16string_view tag) {
+  const std::u16string lower = ToLowerAscii(tag);
+  const std::u16string_view language = std::u16string_view(lower).substr(0, lower.find(u'-'));
+  const std::u16string_view subtags = std::u16string_view(lower).substr(language.size());
+  const auto isOneOf = [](std::u16string_view name, std::initializer_list<std::u16string_view> names) {
+    return std::ranges::find(names, name) != names.end();
+  };
+  if (language == u"zh") {
+    const bool traditional = std::ranges::any_of(
+        std::initializer_list<std::u16string_view>{u"-tw", u"-hk", u"-mo", u"-hant"},
+        [&](std::u16string_view mark) { return subtags.find(mark) != std::u16string_view::npos; });
+    return traditional ? u"Hant" : u"Hans";
+  }
+  if (language == u"ja") return u"Jpan";
+  if (language == u"ko") return u"Hang";
+  if (isOneOf(language, {u"ar", u"fa", u"ur", u"ps", u"sd", u"ug"})) return u"Arab";
+  if (isOneOf(language, {u"he", u"yi"})) return u"Hebr";
+  if (language == u"th") return u"Thai";
+  if (isOneOf(language, {u"hi", u"mr", u"ne", u"sa"})) return u"Deva";
+  return {};
+}
+
 /// Styles are numbered from 1.
 template <typename Style>
 const Style* StyleNumbered(const std::vector<Style>& styles, uint32_t number) {
@@ -117,13 +141,27 @@ void Theme::ReadFontScheme(const Element& scheme) {
   for (const Element& collection : scheme.Children()) {
     const bool isMajor = collection.Is(Ns::a, El::majorFont);
     if (!isMajor && !collection.Is(Ns::a, El::minorFont)) continue;
+    std::vector<ScriptFont> scripts;
     for (const Element& font : collection.Children()) {
+      const auto readSlot = [&](ThemeFontSlot slot) {
+        FontSlot(slot) = ReadThemeFont(font);
+        unnamedFonts_[static_cast<size_t>(slot)] = ooxml::TextAttribute(font, At::typeface).empty();
+      };
       switch (font.NameIn(Ns::a)) {
-        case El::latin: FontSlot(isMajor ? majorAscii : minorAscii) = ReadThemeFont(font); break;
-        case El::cs: FontSlot(isMajor ? majorBidi : minorBidi) = ReadThemeFont(font); break;
-        case El::ea: FontSlot(isMajor ? majorEastAsia : minorEastAsia) = ReadThemeFont(font); break;
+        case El::latin: readSlot(isMajor ? majorAscii : minorAscii); break;
+        case El::cs: readSlot(isMajor ? majorBidi : minorBidi); break;
+        case El::ea: readSlot(isMajor ? majorEastAsia : minorEastAsia); break;
+        case El::font:
+          if (!ooxml::TextAttribute(font, At::typeface).empty()) {
+            scripts.push_back({std::u16string(ooxml::TextAttribute(font, At::script)), ReadThemeFont(font)});
+          }
+          break;
         default: break;
       }
+    }
+    if (!scripts.empty()) {
+      if (!scriptFonts_) scriptFonts_ = std::make_shared<ScriptFonts>();
+      (isMajor ? scriptFonts_->major : scriptFonts_->minor) = std::move(scripts);
     }
   }
   FontSlot(majorHAnsi) = Font(majorAscii);
@@ -157,6 +195,23 @@ void Theme::MapColorScheme(const Element& mapping) {
     if (slot && source && IsDefinedByTheme(*source))
       ColorSlot(*slot) = unmapped[static_cast<size_t>(*source)];
   }
+}
+
+void Theme::ChooseScriptFonts(const Element& languages) {
+  if (!scriptFonts_) return;
+  using enum ThemeFontSlot;
+  const auto choose = [&](At language, ThemeFontSlot major, ThemeFontSlot minor) {
+    const std::u16string_view script = ScriptOfLanguage(ooxml::TextAttribute(languages, language));
+    if (script.empty()) return;
+    const auto take = [&](ThemeFontSlot slot, const std::vector<ScriptFont>& fonts) {
+      const auto found = std::ranges::find(fonts, script, &ScriptFont::script);
+      if (unnamedFonts_[static_cast<size_t>(slot)] && found != fonts.end()) FontSlot(slot) = found->font;
+    };
+    take(major, scriptFonts_->major);
+    take(minor, scriptFonts_->minor);
+  };
+  choose(At::eastAsia, majorEastAsia, minorEastAsia);
+  choose(At::bidi, majorBidi, minorBidi);
 }
 
 std::optional<Color> Theme::ResolveThemeColor(const ThemeColorRef& reference) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/color.h"
 #include "core/vocabulary.h"
@@ -49,6 +50,10 @@ class Theme {
   /// Applies `w:clrSchemeMapping` of the settings.
   void MapColorScheme(const Element& mapping);
 
+  /// Applies `w:themeFontLang` of the settings: an east Asian or complex-script font that the theme leaves
+  /// unnamed is its script font for the script of that language.
+  void ChooseScriptFonts(const Element& languages);
+
   /// Nothing for `ThemeColor::none` and for a colour that the theme lacks.
   std::optional<Color> ResolveThemeColor(const ThemeColorRef& reference) const;
 
@@ -69,6 +74,18 @@ class Theme {
  private:
   struct FormatScheme;
 
+  /// A font of `a:font`, for text in one script.
+  struct ScriptFont {
+    std::u16string script;
+    ThemeFont font;
+  };
+
+  /// The script fonts of the major and of the minor collection.
+  struct ScriptFonts {
+    std::vector<ScriptFont> major;
+    std::vector<ScriptFont> minor;
+  };
+
   void ReadColorScheme(const Element& scheme);
   void ReadFontScheme(const Element& scheme);
   void ReadFormatScheme(const Element& scheme);
@@ -78,8 +95,10 @@ class Theme {
 
   std::array<ooxml::EG_ColorChoice, static_cast<size_t>(ThemeColor::text2) + 1> colors_;
   std::array<std::optional<ThemeFont>, static_cast<size_t>(ThemeFontSlot::minorHAnsi) + 1> fonts_;
+  std::array<bool, static_cast<size_t>(ThemeFontSlot::minorHAnsi) + 1> unnamedFonts_{};
   std::optional<Color> defaultTextColor_;
   std::shared_ptr<FormatScheme> formats_;
+  std::shared_ptr<ScriptFonts> scriptFonts_;  // null when the theme has none
 };
 
 }  // namespace nq

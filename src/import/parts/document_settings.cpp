@@ -72,6 +72,7 @@ void ReadSetting(const Element& setting, DocumentSettings& settings, Theme& them
     case El::decimalSymbol: ReadSeparator(setting, settings.separators.decimal); break;
     case El::listSeparator: ReadSeparator(setting, settings.separators.list); break;
     case El::clrSchemeMapping: theme.MapColorScheme(setting); break;
+    case El::themeFontLang: theme.ChooseScriptFonts(setting); break;
     case El::compat: ReadCompat(setting, settings); break;
     default: break;
   }

@@ -56,6 +56,8 @@ TEST(ParagraphFormat, IndentsStayOnThePageAndInTheirFields) {
       {R"(w:hanging="360")", 0, 0, 0},
       {R"(w:left="-500" w:right="-500")", 0, 0, 0},
       {R"(w:left="70000" w:right="40000" w:firstLine="4294967295")", 32767, 32767, 32767},
+      {R"(xmlns:s="http://purl.oclc.org/ooxml/wordprocessingml/main" s:left="720" s:right="360" s:hanging="100")",
+       720, 360, -100},
   };
   for (const auto& row : cases) {
     const HostParaFormatEx format = ImportParagraph("<w:ind " + row.attributes + "/>");

@@ -66,6 +66,29 @@ TEST(Theme, AFontSlotGivesItsFaceCutToFitAndItsCharsetOrTheDefaultFaceWhenEmpty)
   EXPECT_FALSE(theme.Font(ThemeFontSlot::minorAscii));
 }
 
+TEST(Theme, TheDocumentsLanguagesChooseTheScriptFontsOfUnnamedSlots) {
+  const auto themeFor = [](const std::string& languages) {
+    Theme theme = Theme::ImportTheme(Parse("a:theme", R"(<a:themeElements><a:fontScheme>
+      <a:majorFont><a:latin typeface='Latin'/><a:ea typeface=''/><a:cs typeface=''/>
+        <a:font script='Hans' typeface='Simplified'/><a:font script='Hant' typeface='Traditional'/>
+        <a:font script='Arab' typeface='Arabic'/></a:majorFont>
+      <a:minorFont><a:ea typeface='Named'/><a:font script='Hans' typeface='Simplified'/></a:minorFont>
+    </a:fontScheme></a:themeElements>)")
+                                         .Root());
+    const ParsedPart settings = Parse("w:settings", "<w:themeFontLang " + languages + "/>");
+    theme.ChooseScriptFonts(*settings.Root().WordChild(El::themeFontLang));
+    return theme;
+  };
+  const Theme chinese = themeFor("w:val='en-US' w:eastAsia='zh-TW' w:bidi='ar-SA'");
+  EXPECT_EQ(chinese.Font(ThemeFontSlot::majorEastAsia)->typeface, u"Traditional");
+  EXPECT_EQ(chinese.Font(ThemeFontSlot::majorBidi)->typeface, u"Arabic");
+  EXPECT_EQ(chinese.Font(ThemeFontSlot::minorEastAsia)->typeface, u"Named");
+  EXPECT_EQ(themeFor("w:eastAsia='zh-CN'").Font(ThemeFontSlot::majorEastAsia)->typeface, u"Simplified");
+  const Theme other = themeFor("w:eastAsia='ja-JP' w:bidi='de-DE'");
+  EXPECT_EQ(other.Font(ThemeFontSlot::majorEastAsia)->typeface, u"Times New Roman");
+  EXPECT_EQ(other.Font(ThemeFontSlot::majorBidi)->typeface, u"Times New Roman");
+}
+
 TEST(Theme, StyleReferencesSelectAFillAndGiveItTheirColour) {
   const std::pair<std::string, std::u16string> cases[] = {{"1", u"007F00"},  {"1001", u"0000FF"},
                                                           {"0", u"none"},    {"2", u"none"},
