@@ -201,8 +201,9 @@ TEST(TabStops, APositionalTabIsATabToAStopWhereItGoes) {
                                ptab("w:relativeTo='indent' w:alignment='left'") + "</w:p>";
   const Imported imported = Import(Body(indented + section).Header("h", header));
 
-  EXPECT_EQ(imported.Header().Text(), u"L\tM\tR");
-  const HostParaFormatEx& format = imported.Header().FormatOfText(u"L");
+  const ImportedBlock headerBlock = imported.Header();
+  EXPECT_EQ(headerBlock.Text(), u"L\tM\tR");
+  const HostParaFormatEx& format = headerBlock.FormatOfText(u"L");
   EXPECT_THAT(FirstStops(format), ElementsAre(Stop(kCenter, 4680), Stop(kRightMargin, 0)));
   EXPECT_EQ(format.tabs[1].leader, HostTabLeader::kDot);
   EXPECT_EQ(imported.MainStory().Text(), u"a\t\t\n");
