@@ -95,6 +95,20 @@ void CBlockBuilder::OpenRangePermission(int32_t id, std::u16string_view editor,
   }
 }
 
+void CBlockBuilder::MakeRoom(size_t count) {
+  std::u16string& text = story_.text;
+  if (text.capacity() - text.size() >= count) return;
+  // A long story grows by an eighth, not by doubling: the text of a million paragraphs would otherwise leave
+  // as much room unused as it fills, and need both its old and its new copy at once when it grows. A fresh
+  // string is given exactly the room it asks for, so the text is copied into one.
+  constexpr size_t kDoublingUpTo = size_t{1} << 20;
+  const size_t growth = text.size() < kDoublingUpTo ? text.size() : text.size() / 8;
+  std::u16string grown;
+  grown.reserve(text.size() + std::max(count, growth));
+  grown.append(text);
+  text.swap(grown);
+}
+
 TBlockList CBlockBuilder::FlushParagraphBlocks(const StoryNames& names, CDocData* docData) {
   SettledRanges ranges = SettleRangeLists();
   const std::vector<BlockCut> cuts = ChooseCuts(story_, ranges.bookmarks.positions);
