@@ -85,6 +85,10 @@ class Element {
   /// declarations in scope, and its children end before the first one named `stop`.
   std::u16string CaptureXml(El stop) const;
 
+  /// Gives back the memory of the element and of all inside it, once its reader is done with it. No element
+  /// or text of them may be reached again.
+  void Free() const { node_.Remove(); }
+
  private:
   friend class ParsedPart;
 
