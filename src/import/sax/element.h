@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/bytes.h"
 #include "core/color.h"
 #include "core/names.h"
+#include "xml/sax_reader.h"
 #include "xml/tree.h"
 
 namespace nq {
@@ -161,10 +163,14 @@ class ParsedPart {
   /// A part of its own that holds the element and all inside it, for a reader that keeps the element longer
   /// than its part lives.
   static ParsedPart CopyOf(const Element& element);
+  /// Parsed as the pieces arrive, so that the bytes of a large part and its tree never live at once.
+  static ParsedPart FromPieces(const xml::PieceSource& document);
 
   Element Root() const { return Element(tree_.Root()); }
 
  private:
+  explicit ParsedPart(CDoxDomTree tree) : tree_(std::move(tree)) {}
+
   CDoxDomTree tree_;
 };
 
