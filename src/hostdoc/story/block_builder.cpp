@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/error.h"
+#include "core/numbers.h"
 #include "hostdoc/format/doc_data.h"
 #include "hostdoc/story/block_cuts.h"
 #include "hostdoc/story/block_writer.h"
@@ -98,13 +99,10 @@ void CBlockBuilder::OpenRangePermission(int32_t id, std::u16string_view editor,
 void CBlockBuilder::MakeRoom(size_t count) {
   std::u16string& text = story_.text;
   if (text.capacity() - text.size() >= count) return;
-  // A long story grows by an eighth, not by doubling: the text of a million paragraphs would otherwise leave
-  // as much room unused as it fills, and need both its old and its new copy at once when it grows. A fresh
-  // string is given exactly the room it asks for, so the text is copied into one.
-  constexpr size_t kDoublingUpTo = size_t{1} << 20;
-  const size_t growth = text.size() < kDoublingUpTo ? text.size() : text.size() / 8;
+  // A string asked for more room doubles it, where a fresh one gets exactly what it asks for: the text of a
+  // million paragraphs would otherwise leave as much room unused as it fills.
   std::u16string grown;
-  grown.reserve(text.size() + std::max(count, growth));
+  grown.reserve(GrownCapacity(text.size(), count));
   grown.append(text);
   text.swap(grown);
 }
