@@ -53,9 +53,9 @@ TEST(Styles, BuiltinHeadingsAreHeadingsOfTheirLevelUnlessTheySayOtherwise) {
                                              Style("paragraph", "Heading2", Name("heading 2") + bodyText) +
                                              Style("paragraph", "Sub", Name("Sub") + BasedOn("Heading1")) +
                                              Style("paragraph", "HeadingX", Name("heading x")));
+  const auto imported = Import(package);
   std::vector<uint8_t> levels;
-  for (const HostStyleRecord& style : Import(package).docData->styles)
-    levels.push_back(style.paragraph.outline);
+  for (const HostStyleRecord& style : imported.docData->styles) levels.push_back(style.paragraph.outline);
   EXPECT_THAT(levels, ElementsAre(0, 1, 0, 1, 0));
 
   const Exported exported = RoundTrip(package);
