@@ -1,6 +1,7 @@
 // Integers: narrowing, rounded scaling, and reading and writing them as text.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -36,6 +37,13 @@ constexpr To Saturate(From value) {
 }
 
 /// a * b / c, rounded half away from zero and saturated; 0 when c is 0.
+/// The room for a list of `size` entries that needs `needed` more. A list doubles while it is small; a long
+/// one grows by an eighth, so that it leaves little room unused and its growth copies little beside it.
+constexpr size_t GrownCapacity(size_t size, size_t needed) {
+  constexpr size_t kDoublingUpTo = size_t{1} << 20;
+  return size + std::max(needed, size < kDoublingUpTo ? size : size / 8);
+}
+
 int64_t MulDiv64(int64_t a, int64_t b, int64_t c);
 /// a * b / c, rounded half away from zero; -1 when c is 0 or the result does not fit, as on Windows.
 int32_t MulDiv(int32_t a, int32_t b, int32_t c);

@@ -109,23 +109,30 @@ bool Part::TryGetDataInto(std::span<uint8_t> out) const {
 }
 
 std::optional<Bytes> Part::TryGetHead(size_t count) const {
-  if (!IsSupported()) return std::nullopt;
   Bytes head;
+  const bool intact = TryGetPieces([&](ByteView piece) {
+    const size_t wanted = std::min(count - head.size(), piece.size());
+    head.insert(head.end(), piece.begin(), piece.begin() + wanted);
+  });
+  if (!intact) return std::nullopt;
+  return head;
+}
+
+bool Part::TryGetPieces(const ByteSink& sink) const {
+  if (!IsSupported()) return false;
   uint32_t crc = 0;
   const auto take = [&](ByteView piece) {
     crc = Crc32(piece, crc);
-    const size_t wanted = std::min(count - head.size(), piece.size());
-    head.insert(head.end(), piece.begin(), piece.begin() + wanted);
+    sink(piece);
   };
   if (central_.method == zip::Method::kDeflated) {
-    if (!InflatePieces(*data_, central_.size, take)) return std::nullopt;
+    if (!InflatePieces(*data_, central_.size, take)) return false;
   } else if (central_.method == zip::Method::kStored && data_->size() == central_.size) {
     take(*data_);
   } else {
-    return std::nullopt;
+    return false;
   }
-  if (crc != expectedCrc_) return std::nullopt;
-  return head;
+  return crc == expectedCrc_;
 }
 
 std::optional<Bytes> Part::PeekHead(size_t count) const {

@@ -32,6 +32,9 @@ class Part {
   /// The first `count` bytes (all of a shorter entry) of what TryGetData would give, and nothing when it
   /// would give nothing. The rest is inflated to be checked, and not kept.
   std::optional<Bytes> TryGetHead(size_t count) const;
+  /// What TryGetData would give, a piece at a time; false, after any number of pieces, where it gives
+  /// nothing.
+  bool TryGetPieces(const ByteSink& sink) const;
 
   /// The same without the check: only the head is inflated, and the entry may yet prove damaged.
   std::optional<Bytes> PeekHead(size_t count) const;

@@ -6,6 +6,8 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/code_pages.h"
@@ -30,21 +32,34 @@ class ExpatReader {
   /// Expat copies what it is given, so the document goes in pieces that stay in the cache. It also scans an
   /// unfinished token again with each piece, so the pieces grow while nothing comes of them.
   void Read(std::string_view document) {
-    constexpr size_t kSmallestPiece = 64 << 10;
-    constexpr size_t kLargestPiece = 256 << 20;
-    size_t pieceSize = kSmallestPiece;
     do {
-      const std::string_view piece = document.substr(0, pieceSize);
+      const std::string_view piece = document.substr(0, pieceSize_);
       document.remove_prefix(piece.size());
-      sawEvent_ = false;
-      if (XML_Parse(parser_.get(), piece.data(), static_cast<int>(piece.size()), document.empty()) !=
-          XML_STATUS_OK)
-        Fail();
-      pieceSize = sawEvent_ ? kSmallestPiece : std::min(pieceSize * 2, kLargestPiece);
+      Parse(piece, document.empty());
     } while (!document.empty());
   }
 
+  /// The same for a document that arrives a piece at a time: what arrives is gathered until it makes a piece
+  /// of the size that Read would take.
+  void Add(std::string_view arrived) {
+    pending_.append(arrived);
+    if (pending_.size() < pieceSize_) return;
+    Parse(pending_, false);
+    pending_.clear();
+  }
+  void Finish() { Parse(std::exchange(pending_, {}), true); }
+
  private:
+  static constexpr size_t kSmallestPiece = 64 << 10;
+  static constexpr size_t kLargestPiece = 256 << 20;
+
+  void Parse(std::string_view piece, bool isFinal) {
+    sawEvent_ = false;
+    if (XML_Parse(parser_.get(), piece.data(), static_cast<int>(piece.size()), isFinal) != XML_STATUS_OK)
+      Fail();
+    pieceSize_ = sawEvent_ ? kSmallestPiece : std::min(pieceSize_ * 2, kLargestPiece);
+  }
+
   /// No exception may pass through expat's frames.
   template <auto kEvent, class... Arguments>
   static void XMLCALL Guarded(void* userData, Arguments... arguments) {
@@ -121,6 +136,8 @@ class ExpatReader {
   std::vector<SaxAttribute> attributes_;
   size_t depth_ = 0;
   bool sawEvent_ = false;
+  size_t pieceSize_ = kSmallestPiece;
+  std::string pending_;
   std::exception_ptr failure_;
 };
 
@@ -138,6 +155,12 @@ void ReadXml(ByteView document, SaxHandler& handler) {
 
 void ReadXml(std::u16string_view document, SaxHandler& handler) {
   ExpatReader("UTF-16LE", handler).Read(AsChars(AsBytes(document)));
+}
+
+void ReadXmlPieces(const PieceSource& document, SaxHandler& handler) {
+  ExpatReader reader(nullptr, handler);
+  document([&reader](ByteView piece) { reader.Add(AsChars(piece)); });
+  reader.Finish();
 }
 
 }  // namespace nq::xml

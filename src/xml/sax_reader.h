@@ -1,6 +1,7 @@
 // A namespace-aware SAX reader. Every name is looked up in the name tables once per document.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -58,5 +59,11 @@ class SaxHandler {
 void ReadXml(ByteView document, SaxHandler& handler);
 /// The same for text, whatever encoding its declaration names.
 void ReadXml(std::u16string_view document, SaxHandler& handler);
+
+/// Hands a document, a piece at a time and in order, to the sink it is given.
+using PieceSource = std::function<void(const ByteSink&)>;
+/// The same as ReadXml for the bytes of a document that arrives in pieces, so that they never lie whole in
+/// memory. A failure of `document` ends the reading with it.
+void ReadXmlPieces(const PieceSource& document, SaxHandler& handler);
 
 }  // namespace nq::xml

@@ -9,9 +9,11 @@ namespace nq::xml {
 std::u16string_view TextArena::Add(const Value& value) {
   const size_t needed = value.Wide().size() + value.Utf8().size();
   if (needed > room_) {
-    // Small trees, such as stored XML, stay small.
+    // Small trees, such as stored XML, stay small. The chunks of a large one grow until the system maps each
+    // of its own, so that what a reader has freed goes back as address space too, not only as room for small
+    // records.
     constexpr size_t kFirstChunk = 2048;
-    constexpr size_t kMostDoublings = 4;
+    constexpr size_t kMostDoublings = 14;
     const size_t size = std::max(needed, kFirstChunk << std::min(chunks_.size(), kMostDoublings));
     free_ = chunks_.emplace_back(Chunk{std::make_unique_for_overwrite<char16_t[]>(size), size}).text.get();
     byStart_.emplace(free_, chunks_.size() - 1);

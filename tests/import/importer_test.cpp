@@ -87,6 +87,14 @@ TEST(Import, AMainPartThatCannotBeUnpackedIsUnreadable) {
   EXPECT_EQ(result([](zip::EntryFields& entry) { ++entry.crc; }), QV_UNREADABLE);
   EXPECT_EQ(result([](zip::EntryFields& entry) { entry.method = zip::Method{12}; }), QV_UNREADABLE);
   EXPECT_EQ(result([](zip::EntryFields& entry) { entry.versionNeeded = 45; }), QV_UNREADABLE);
+
+  // The part is parsed as it is unpacked, and its XML may give out before the damage shows.
+  const Bytes malformed = Body("<w:p>").Save();
+  EXPECT_EQ(TryImport(malformed).result, QV_CORRUPT);
+  EXPECT_EQ(
+      TryImport(WithEntryChanged(malformed, Docx::kMainPart, [](zip::EntryFields& entry) { ++entry.crc; }))
+          .result,
+      QV_UNREADABLE);
 }
 
 TEST(Import, PartsAreReadInTheirOrderAndTheFirstFailureCounts) {

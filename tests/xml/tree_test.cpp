@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "support/errors.h"
 #include "xml/sax_reader.h"
+#include "xml/tree_builder.h"
 
 namespace nq {
 namespace {
@@ -191,6 +192,30 @@ TEST(XmlReader, RefusesWhatIsMalformedOrUnbounded) {
     EXPECT_EQ(test::ErrorOf([&] { CDoxDomTree::Parse(AsBytes(xml)); }), ErrorCode::kCorrupt) << xml;
   }
   EXPECT_EQ(test::ErrorOf([&] { CDoxDomTree::Parse(AsBytes(Nested(xml::kMaxDepth))); }), std::nullopt);
+}
+
+TEST(XmlReader, ADocumentThatArrivesInPiecesReadsAsOneThatArrivesWhole) {
+  const std::string xml = "<a xmlns='" + kWordUri + "'><p val='" + std::string(200000, 'v') +
+                          "'>t&amp;u</p>" + Nested(40) + "</a>";
+  const auto readInPieces = [&](size_t pieceSize, std::optional<size_t> failAfter = {}) {
+    xml::TreeBuilder builder;
+    xml::ReadXmlPieces(
+        [&](const ByteSink& sink) {
+          for (size_t at = 0; at < xml.size(); at += pieceSize) {
+            if (failAfter && at >= *failAfter) ThrowError(ErrorCode::kUnreadable);
+            sink(AsBytes(std::string_view(xml).substr(at, pieceSize)));
+          }
+          if (failAfter) ThrowError(ErrorCode::kUnreadable);
+        },
+        builder);
+    return Written(builder.Finish());
+  };
+  const std::string whole = Written(CDoxDomTree::Parse(AsBytes(xml)));
+  EXPECT_EQ(readInPieces(1), whole);
+  EXPECT_EQ(readInPieces(70000), whole);
+  // A failure of the source ends the reading with it, also where the XML so far was well formed.
+  EXPECT_EQ(test::ErrorOf([&] { readInPieces(1000, 5000); }), ErrorCode::kUnreadable);
+  EXPECT_EQ(test::ErrorOf([&] { readInPieces(1000, xml.size()); }), ErrorCode::kUnreadable);
 }
 
 }  // namespace

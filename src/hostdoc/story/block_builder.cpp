@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/error.h"
+#include "core/numbers.h"
 #include "hostdoc/format/doc_data.h"
 #include "hostdoc/story/block_cuts.h"
 #include "hostdoc/story/block_writer.h"
@@ -93,6 +94,17 @@ void CBlockBuilder::OpenRangePermission(int32_t id, std::u16string_view editor,
   } else if (columnListener_) {
     columnListener_->OnColumnPermission(*permission, *column);
   }
+}
+
+void CBlockBuilder::MakeRoom(size_t count) {
+  std::u16string& text = story_.text;
+  if (text.capacity() - text.size() >= count) return;
+  // A string asked for more room doubles it, where a fresh one gets exactly what it asks for: the text of a
+  // million paragraphs would otherwise leave as much room unused as it fills.
+  std::u16string grown;
+  grown.reserve(GrownCapacity(text.size(), count));
+  grown.append(text);
+  text.swap(grown);
 }
 
 TBlockList CBlockBuilder::FlushParagraphBlocks(const StoryNames& names, CDocData* docData) {

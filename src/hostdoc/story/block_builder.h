@@ -36,8 +36,14 @@ class CBlockBuilder {
 
   std::u16string_view Text() const { return story_.text; }
   uint32_t Length() const { return static_cast<uint32_t>(story_.text.size()); }
-  void Append(char16_t character) { story_.text.push_back(character); }
-  void Append(std::u16string_view text) { story_.text.append(text); }
+  void Append(char16_t character) {
+    MakeRoom(1);
+    story_.text.push_back(character);
+  }
+  void Append(std::u16string_view text) {
+    MakeRoom(text.size());
+    story_.text.append(text);
+  }
   /// The characters of a range, to be changed in place.
   std::span<char16_t> Characters(CharRange range);
 
@@ -125,6 +131,7 @@ class CBlockBuilder {
   std::shared_ptr<TBlock> WriteTruncatedBlock(const StoryNames& names);
 
  private:
+  void MakeRoom(size_t count);
   void Erase(const Erasure& erasure, bool keepsLeadingShapes);
   SettledRanges SettleRangeLists();
 

@@ -7,6 +7,15 @@
 namespace nq {
 namespace {
 
+/// How many of `runs`, from the first, reach into a block that ends with character `last`.
+size_t CountRunsUpTo(std::span<const BlockRun> runs, uint32_t last) {
+  size_t count = 0;
+  while (count < runs.size() && runs[count].first <= last) {
+    if (runs[count++].End() > last + 1) break;
+  }
+  return count;
+}
+
 // The host's field ids are 16 bits wide, so the numbers of a long story start over.
 constexpr uint32_t kLastFieldNumber = std::numeric_limits<uint16_t>::max();
 
@@ -139,6 +148,7 @@ void BlockWriter::WriteParagraphs(BlockCut cut, TBlock& block) const {
 // Every group of consecutive runs of one field gets the next number, and a copy of the field's record under
 // it.
 void BlockWriter::WriteRuns(BlockCut cut, TBlock& block) {
+  block.runs.reserve(CountRunsUpTo(runs_, cut.last));
   for (; !runs_.empty() && runs_.front().first <= cut.last; runs_ = runs_.subspan(1)) {
     const BlockRun& source = runs_.front();
     BlockRun& run = block.runs.emplace_back(source);

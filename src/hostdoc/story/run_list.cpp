@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/numbers.h"
+
 namespace nq {
 namespace {
 
@@ -29,6 +31,7 @@ bool RunList::Append(BlockRun run, const HostFontRecord& font, uint32_t end) {
     run.font = fonts_.Acquire(font);
   }
   CountFieldRun(run.field.id);
+  if (runs_.size() == runs_.capacity()) runs_.reserve(GrownCapacity(runs_.size(), 1));
   runs_.push_back(run);
   return true;
 }

@@ -32,7 +32,11 @@ class StoryReader final : public ContentReader {
   }
 
   TBlockList Read(const Element& story, CDocData* docData) {
-    ReadChildren(story, ContentLevel::kBlock);
+    if (writer_.Place().kind == StoryKind::kMain) {
+      ReadBodyChildren(story);
+    } else {
+      ReadChildren(story, ContentLevel::kBlock);
+    }
     if (!writer_.HasParagraph()) paragraphs_.BeginMissingParagraph();
     ReadStrayRevisions();
     handlers_.fields->EndOpenFields();
@@ -42,6 +46,7 @@ class StoryReader final : public ContentReader {
   void ReadChildren(const Element& parent, ContentLevel level) override;
 
  private:
+  void ReadBodyChildren(const Element& body);
   void ReadBlockContent(const Element& child);
   void ReadTableContent(const Element& child);
   void ReadRowContent(const Element& child);
@@ -67,6 +72,23 @@ void StoryReader::ReadChildren(const Element& parent, ContentLevel level) {
       case ContentLevel::kCell: ReadRowContent(child); break;
       case ContentLevel::kRun: ReadParagraphContent(child); break;
     }
+  }
+}
+
+/// The body's tree is the largest thing in memory while the main story is read. A paragraph that has been
+/// read is freed at once, unless an object or a shape is anchored in it: the text of a box is read after the
+/// story, and what an object keeps of its markup is not known here.
+void StoryReader::ReadBodyChildren(const Element& body) {
+  const auto& objects = writer_.Builder().Objects();
+  const auto& shapes = writer_.Builder().AnchoredShapes();
+  for (ElementChildren next = body.Children(); next != next.end();) {
+    const Element child = *next;
+    ++next;  // before the child may go
+    const size_t objectCount = objects.size();
+    const size_t shapeCount = shapes.size();
+    ReadBlockContent(child);
+    const bool anchorsNothing = objects.size() == objectCount && shapes.size() == shapeCount;
+    if (child.Is(Ns::w, El::p) && anchorsNothing) child.Free();
   }
 }
 

@@ -47,7 +47,16 @@ SourcePackage::SourcePackage(ByteView bytes) : reader_(bytes) { ResolveWellKnown
 std::optional<ParsedPart> SourcePackage::ParsePart(std::u16string_view name) const {
   const Part* part = name.empty() ? nullptr : reader_.OpenPartByName(name);
   if (!part) return std::nullopt;
-  return ParsedPart(part->GetData());
+  // Parsed as it is inflated. A damaged part is unreadable, also where its XML gives out before the damage
+  // shows.
+  try {
+    return ParsedPart::FromPieces([part](const ByteSink& sink) {
+      if (!part->TryGetPieces(sink)) ThrowError(ErrorCode::kUnreadable);
+    });
+  } catch (...) {
+    if (!part->TryGetPieces([](ByteView) {})) ThrowError(ErrorCode::kUnreadable);
+    throw;
+  }
 }
 
 void SourcePackage::ResolveWellKnownParts() {

@@ -15,6 +15,13 @@ CDoxDomTree ParseWithCompatibility(ByteView document) {
   return builder.Finish();
 }
 
+CDoxDomTree ParseWithCompatibility(const xml::PieceSource& document) {
+  xml::TreeBuilder builder;
+  CompatibilityFilter filter(builder);
+  xml::ReadXmlPieces(document, filter);
+  return builder.Finish();
+}
+
 }  // namespace
 
 std::optional<Element> Element::Parent() const {
@@ -76,6 +83,10 @@ Ns Element::ResolveQNameValue(std::u16string_view value) const {
 std::u16string Element::CaptureXml(El stop) const { return xml::CaptureXmlText(node_, stop); }
 
 ParsedPart::ParsedPart(ByteView document) : tree_(ParseWithCompatibility(document)) {}
+
+ParsedPart ParsedPart::FromPieces(const xml::PieceSource& document) {
+  return ParsedPart(ParseWithCompatibility(document));
+}
 
 ParsedPart ParsedPart::CopyOf(const Element& element) {
   return ParsedPart(AsBytes(ToUtf8(xml::ToXmlText(element.node_))));

@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/bytes.h"
 #include "core/color.h"
 #include "core/names.h"
+#include "xml/sax_reader.h"
 #include "xml/tree.h"
 
 namespace nq {
@@ -85,6 +87,10 @@ class Element {
   /// declarations in scope, and its children end before the first one named `stop`.
   std::u16string CaptureXml(El stop) const;
 
+  /// Gives back the memory of the element and of all inside it, once its reader is done with it. No element
+  /// or text of them may be reached again.
+  void Free() const { node_.Remove(); }
+
  private:
   friend class ParsedPart;
 
@@ -157,10 +163,14 @@ class ParsedPart {
   /// A part of its own that holds the element and all inside it, for a reader that keeps the element longer
   /// than its part lives.
   static ParsedPart CopyOf(const Element& element);
+  /// Parsed as the pieces arrive, so that the bytes of a large part and its tree never live at once.
+  static ParsedPart FromPieces(const xml::PieceSource& document);
 
   Element Root() const { return Element(tree_.Root()); }
 
  private:
+  explicit ParsedPart(CDoxDomTree tree) : tree_(std::move(tree)) {}
+
   CDoxDomTree tree_;
 };
 
