@@ -40,21 +40,21 @@ bool RunHasText(const Element& run) {
   return false;
 }
 
-// An end closes the innermost field that has begun, as the reading of the story pairs them.
-void PairFieldMarks(const Element& parent, std::vector<uint32_t>& open) {
+/// Visits the content of every run below `parent`, a ruby's base included. What stands inside a run's
+/// content, such as the text of a text box, belongs to a story of its own.
+template <class Visit>
+void ForEachRunContent(const Element& parent, const Visit& visit) {
   for (const Element& child : parent.Children()) {
     if (!child.Is(Ns::w, El::r)) {
-      PairFieldMarks(child, open);
+      ForEachRunContent(child, visit);
       continue;
     }
-    for (const Element& mark : child.Children()) {
-      if (mark.Is(Ns::w, El::ruby)) {
-        if (const std::optional<Element> base = mark.WordChild(El::rubyBase)) PairFieldMarks(*base, open);
+    for (const Element& content : child.Children()) {
+      if (content.Is(Ns::w, El::ruby)) {
+        if (const std::optional<Element> base = content.WordChild(El::rubyBase))
+          ForEachRunContent(*base, visit);
       }
-      if (!mark.Is(Ns::w, El::fldChar)) continue;
-      const auto type = ParseName<FieldCharType>(mark.FindWordAttribute(At::fldCharType).value_or(u""));
-      if (type == FieldCharType::begin) open.push_back(mark.Ordinal());
-      if (type == FieldCharType::end && !open.empty()) open.pop_back();
+      visit(content);
     }
   }
 }
@@ -95,26 +95,22 @@ bool ParagraphHasText(const Element& paragraph) {
 }
 
 std::vector<uint32_t> FindUnendedFieldBegins(const Element& story) {
+  // An end closes the innermost field that has begun, as the reading of the story pairs them.
   std::vector<uint32_t> open;
-  PairFieldMarks(story, open);
+  ForEachRunContent(story, [&](const Element& content) {
+    if (!content.Is(Ns::w, El::fldChar)) return;
+    const auto type = ParseName<FieldCharType>(content.FindWordAttribute(At::fldCharType).value_or(u""));
+    if (type == FieldCharType::begin) open.push_back(content.Ordinal());
+    if (type == FieldCharType::end && !open.empty()) open.pop_back();
+  });
   return open;
-}
-
-void AddPositionalTabs(const Element& parent, std::vector<Element>& found) {
-  for (const Element& child : parent.Children()) {
-    if (!child.Is(Ns::w, El::r)) {
-      AddPositionalTabs(child, found);
-      continue;
-    }
-    for (const Element& content : child.Children()) {
-      if (content.Is(Ns::w, El::ptab)) found.push_back(content);
-    }
-  }
 }
 
 std::vector<Element> FindPositionalTabs(const Element& paragraph) {
   std::vector<Element> found;
-  AddPositionalTabs(paragraph, found);
+  ForEachRunContent(paragraph, [&](const Element& content) {
+    if (content.Is(Ns::w, El::ptab)) found.push_back(content);
+  });
   return found;
 }
 
