@@ -10,10 +10,10 @@ namespace {
 /// Writes the paragraphs of a block, and what stands around and between them.
 class BlockWriter {
  public:
-  BlockWriter(const HostBlockView& view, StoryState& out)
+  BlockWriter(HostBlockChain::Block view, StoryState& out)
       : out_(out),
-        sections_(out.story.sections ? &out.story.sections->blocks[view.index] : nullptr),
-        block_(BuildStoryBlock(out.story.blocks, view,
+        sections_(out.story.sections ? &out.story.sections->blocks[view->index] : nullptr),
+        block_(BuildStoryBlock(out.story.blocks, std::move(view),
                                sections_ ? sections_->ends : std::span<const SectionEnd>())),
         sectionEnds_(block_.sectionEnds),
         text_(block_, out),
@@ -121,8 +121,13 @@ class BlockWriter {
 
 void WriteStoryBody(const Story& story, ExportContext& context, xml::Node container) {
   StoryState out(story, context, container);
-  for (const HostBlockView& view : story.blocks) {
+  // What lasts from block to block, such as a tracked change that goes on, may still point into the block
+  // before; that one stays readable until the next is written.
+  HostBlockChain::Block previous;
+  for (size_t index = 0; index < story.blocks.size(); ++index) {
+    HostBlockChain::Block view = story.blocks.at(index);
     BlockWriter(view, out).Write();
+    previous = std::move(view);
     // Markers left at the story's end go into the paragraph that the runs went into last.
     if (story.blockWritten) story.blockWritten(out.containers.FirstUnfinished(out.runs.HeldContainer()));
   }

@@ -76,7 +76,7 @@ int32_t HeaderDistance(const HostSectionEntry& entry, const SlotFamily& family, 
 class SectionListBuilder {
  public:
   explicit SectionListBuilder(const DocumentSetup& setup) : setup_(setup), entries_(setup.document.sections) {
-    if (setup.document.blocks.front().sections.empty()) UseOneEntryOnly();
+    if (setup.document.blocks.front()->sections.empty()) UseOneEntryOnly();
     for (const HeaderSlot slot : kHeaderSlots) shown_[slot] = FollowSlotLinks(entries_, slot);
   }
 
@@ -104,7 +104,7 @@ class SectionListBuilder {
     if (ranges.front().first != 1 || ranges.front().last == 0) ThrowError(ErrorCode::kCorrupt);
 
     if (ranges.front().section != hostNumber_ || block.index == 0) {
-      if (block.index > 0) EndSection(setup_.document.blocks[block.index - 1].Length());
+      if (block.index > 0) EndSection(setup_.document.blocks.LengthOf(block.index - 1));
       AddSection(ranges.front().section);
     }
     sections_.blocks.emplace_back();
@@ -193,7 +193,8 @@ void LeaveRepeatsToInheritance(std::vector<ExportSection>& sections, HeaderSlot 
 std::optional<uint32_t> FindPageNumberStart(const ExportSection& section) {
   for (const HeaderFooter& slot : section.slots.values) {
     if (!slot.story) continue;
-    for (const HostRecord& record : slot.story->front().records) {
+    const HostBlockChain::Block first = slot.story->front();
+    for (const HostRecord& record : first->records) {
       if (record.group == HostFieldKind::kPageNumber) return PageFieldValue::Unpack(record.value).start;
     }
   }

@@ -1,5 +1,7 @@
 #include "export/model/story_block.h"
 
+#include <utility>
+
 namespace nq::exp {
 namespace {
 
@@ -30,14 +32,15 @@ std::vector<SectionEnd> MarkSectionsInTable(std::span<const SectionEnd> ends,
 
 }  // namespace
 
-StoryBlock BuildStoryBlock(const HostBlockChain& story, const HostBlockView& view,
+StoryBlock BuildStoryBlock(const HostBlockChain& story, HostBlockChain::Block held,
                            std::span<const SectionEnd> sectionEnds) {
+  const HostBlockView& view = *held;
   std::vector<uint32_t> lastCharacters;
   for (const SectionEnd& end : sectionEnds) lastCharacters.push_back(end.last);
 
   StoryBlock block{
-      story, view, WrittenParagraphs(view), BuildStoryRuns(view), {}, BuildExportTables(view, lastCharacters),
-      {}};
+      story, std::move(held), view, WrittenParagraphs(view), BuildStoryRuns(view), {},
+      BuildExportTables(view, lastCharacters), {}};
   block.fields = CollectFieldRecords(story, view, block.runs);
   block.sectionEnds = MarkSectionsInTable(sectionEnds, block.tables);
   return block;

@@ -14,6 +14,7 @@ namespace nq::exp {
 
 struct StoryBlock {
   const HostBlockChain& story;
+  HostBlockChain::Block held;  // keeps the view readable while the block is written
   const HostBlockView& view;
   std::vector<BlockParagraph> paragraphs;  // those that are written; at least one
   std::vector<ExportRun> runs;
@@ -22,7 +23,7 @@ struct StoryBlock {
   std::vector<SectionEnd> sectionEnds;  // moved out of tables
 };
 
-StoryBlock BuildStoryBlock(const HostBlockChain& story, const HostBlockView& view,
+StoryBlock BuildStoryBlock(const HostBlockChain& story, HostBlockChain::Block held,
                            std::span<const SectionEnd> sectionEnds);
 
 }  // namespace nq::exp

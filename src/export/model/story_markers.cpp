@@ -22,12 +22,12 @@ class MarkerCollector {
 
   /// A range that crosses blocks has a record in each of them.
   void AddBlockRanges(MarkerKind kind, std::vector<HostRangeRecord> HostTextBlock::*records) {
-    using RangesByIdentity = std::map<std::pair<std::u16string_view, uint16_t>, size_t>;
+    using RangesByIdentity = std::map<std::pair<std::u16string, uint16_t>, size_t, std::less<>>;
     RangesByIdentity reachingEnd;
     for (const HostBlockView& block : story_) {
       RangesByIdentity continuable = std::exchange(reachingEnd, {});
       for (const HostRangeRecord& record : block.*records) {
-        const std::pair identity{block.strings.Get(record.name), record.tag};
+        std::pair identity{std::u16string(block.strings.Get(record.name)), record.tag};
         size_t index = ranges_.size();
         if (const auto earlier = continuable.find(identity);
             record.start == 0 && earlier != continuable.end()) {
@@ -36,7 +36,7 @@ class MarkerCollector {
           AddRange(kind, block.storyOffset + record.start, 0, identity.first);
         }
         ranges_[index].end = block.storyOffset + record.end;
-        if (record.end >= block.Length()) reachingEnd[identity] = index;
+        if (record.end >= block.Length()) reachingEnd[std::move(identity)] = index;
       }
     }
   }
@@ -76,7 +76,7 @@ class MarkerCollector {
   const HostBlockChain& story_;
   DocumentIds& ids_;
   std::vector<MarkedRange> ranges_;
-  std::set<std::pair<uint32_t, std::u16string_view>> bookmarkStarts_;
+  std::set<std::pair<uint32_t, std::u16string>> bookmarkStarts_;
 };
 
 }  // namespace

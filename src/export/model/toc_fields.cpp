@@ -12,13 +12,13 @@ namespace {
 
 /// What one block holds of a table of contents.
 struct TocPiece {
-  const HostBlockView* block;
+  HostBlockChain::Block block;
   const HostFieldRecord* record;
 
   uint32_t StoryStart() const { return block->storyOffset + record->start; }
   uint32_t StoryEnd() const { return block->storyOffset + record->end; }
   bool IsContinuedBy(const TocPiece& next) const {
-    return next.block == block + 1 && next.record->start == 0 && record->end >= block->Length() &&
+    return next.block->index == block->index + 1 && next.record->start == 0 && record->end >= block->Length() &&
            next.record->id == record->id;
   }
 };
@@ -138,7 +138,7 @@ class TocAnalyser {
 }  // namespace
 
 bool TocTargets::Add(std::u16string_view hostName) {
-  return HostTocBookmarkNumber(hostName) && hostNames_.insert(hostName).second;
+  return HostTocBookmarkNumber(hostName) && hostNames_.emplace(hostName).second;
 }
 
 std::u16string TocTargets::AnchorOf(std::u16string_view hostName) const {
@@ -148,8 +148,9 @@ std::u16string TocTargets::AnchorOf(std::u16string_view hostName) const {
 void PrepareTocFields(const HostBlockChain& story, const TocTargets& targets,
                       const TocStyleLookup& tocStyleOf, DocumentIds& ids, std::vector<MarkedRange>& ranges) {
   std::vector<TocPiece> pieces;
-  for (const HostBlockView& block : story) {
-    for (const HostFieldRecord& record : block.fieldRecords) pieces.push_back({&block, &record});
+  for (size_t index = 0; index < story.size(); ++index) {
+    const HostBlockChain::Block block = story.at(index);
+    for (const HostFieldRecord& record : block->fieldRecords) pieces.push_back({block, &record});
   }
 
   TocAnalyser analyser(targets, tocStyleOf, ranges);

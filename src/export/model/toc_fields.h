@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <set>
 #include <vector>
 
 #include "export/model/document_ids.h"
@@ -20,13 +20,13 @@ namespace nq::exp {
 /// The bookmarks that entries point to, which have another name in the package than in the host.
 class TocTargets {
  public:
-  /// False for a name that is not of the host's form, or that is there already. The name is not copied.
+  /// False for a name that is not of the host's form, or that is there already.
   bool Add(std::u16string_view hostName);
   /// The package's name for one of these bookmarks; any other name as it is.
   std::u16string AnchorOf(std::u16string_view hostName) const;
 
  private:
-  std::unordered_set<std::u16string_view> hostNames_;
+  std::set<std::u16string, std::less<>> hostNames_;
 };
 
 /// What a paragraph style, given by its number, means in a table of contents.

@@ -5,6 +5,14 @@ namespace {
 
 uint64_t BlockRecordKey(uint32_t id, HostFieldKind group) { return uint64_t{ToUnderlying(group)} << 32 | id; }
 
+HostBlockChain::Block ReadBlock(ByteReader& in, size_t index, size_t count, uint32_t storyOffset) {
+  auto view = std::make_shared<HostBlockView>(in);
+  view->index = index;
+  view->isLast = index + 1 == count;
+  view->storyOffset = storyOffset;
+  return view;
+}
+
 }  // namespace
 
 HostBlockView::HostBlockView(ByteReader& in) {
@@ -21,17 +29,27 @@ const HostRecord* HostBlockView::FindBlockRecord(uint32_t id, HostFieldKind grou
   return found == recordIndex_.end() ? nullptr : &records[found->second];
 }
 
-HostBlockChain ReadHostBlockChain(ByteReader& in, size_t count) {
-  HostBlockChain chain;
+HostBlockChain::HostBlockChain(ByteReader& in, size_t count, size_t keptBytes) {
+  stored_.reserve(count);
   uint32_t offset = 0;
+  size_t keptSoFar = 0;
   for (size_t i = 0; i < count; ++i) {
-    HostBlockView& view = chain.emplace_back(in);
-    view.index = i;
-    view.isLast = i + 1 == count;
-    view.storyOffset = offset;
-    offset = view.StoryEnd();
+    Block view = ReadBlock(in, i, count, offset);
+    offset = view->StoryEnd();
+    StoredBlock& stored = stored_.emplace_back(view->bytes, view->storyOffset, view->Length());
+    keptSoFar += view->bytes.size();
+    if (keptSoFar <= keptBytes) stored.kept = std::move(view);
   }
-  return chain;
+}
+
+HostBlockChain::Block HostBlockChain::at(size_t index) const {
+  const StoredBlock& stored = stored_.at(index);
+  return stored.kept ? stored.kept : Read(index);
+}
+
+HostBlockChain::Block HostBlockChain::Read(size_t index) const {
+  ByteReader in(stored_[index].bytes);
+  return ReadBlock(in, index, stored_.size(), stored_[index].storyOffset);
 }
 
 }  // namespace nq

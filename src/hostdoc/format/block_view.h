@@ -2,7 +2,10 @@
 // outlive it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -25,9 +28,81 @@ class HostBlockView : public HostTextBlock {
   std::unordered_map<uint64_t, size_t> recordIndex_;
 };
 
-using HostBlockChain = std::vector<HostBlockView>;
+/// The blocks of a story. Each is read and checked when the chain is made, and the first of them stay as they
+/// were read. Those beyond the first `kKeptBytes` of a long story are read anew whenever they are visited, so
+/// that its text and records never lie decoded as a whole beside the host's document, which holds them already.
+class HostBlockChain {
+ public:
+  /// A block that stays readable for as long as it is held.
+  using Block = std::shared_ptr<const HostBlockView>;
+  class Iterator;
+
+  static constexpr size_t kKeptBytes = size_t{32} << 20;
+
+  HostBlockChain() = default;
+  /// Reads `count` consecutive blocks and gives each its place in the story.
+  HostBlockChain(ByteReader& in, size_t count, size_t keptBytes = kKeptBytes);
+
+  size_t size() const { return stored_.size(); }
+  bool empty() const { return stored_.empty(); }
+  /// Throws std::out_of_range past the last block.
+  Block at(size_t index) const;
+  Block front() const { return at(0); }
+  Block back() const { return at(size() - 1); }
+  /// The characters of a block, without its final NUL.
+  uint32_t LengthOf(size_t index) const { return stored_.at(index).length; }
+
+  Iterator begin() const;
+  Iterator end() const;
+
+ private:
+  struct StoredBlock {
+    ByteView bytes;
+    uint32_t storyOffset = 0;
+    uint32_t length = 0;
+    Block kept;  // null when the block is read on each visit
+  };
+
+  Block Read(size_t index) const;
+
+  std::vector<StoredBlock> stored_;
+};
+
+/// Visits the blocks in order. What it points at stays readable until it moves on.
+class HostBlockChain::Iterator {
+ public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = HostBlockView;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const HostBlockView*;
+  using reference = const HostBlockView&;
+
+  Iterator() = default;
+  Iterator(const HostBlockChain& chain, size_t index) : chain_(&chain), index_(index) {}
+
+  reference operator*() const {
+    if (!held_) held_ = chain_->at(index_);
+    return *held_;
+  }
+  pointer operator->() const { return &**this; }
+  Iterator& operator++() {
+    ++index_;
+    held_.reset();
+    return *this;
+  }
+  void operator++(int) { ++*this; }
+  bool operator==(const Iterator& other) const { return index_ == other.index_; }
+
+ private:
+  const HostBlockChain* chain_ = nullptr;
+  size_t index_ = 0;
+  mutable Block held_;
+};
+
+inline HostBlockChain::Iterator HostBlockChain::begin() const { return Iterator(*this, 0); }
+inline HostBlockChain::Iterator HostBlockChain::end() const { return Iterator(*this, size()); }
 
 /// Reads `count` consecutive blocks and gives each its place in the story.
-HostBlockChain ReadHostBlockChain(ByteReader& in, size_t count);
+inline HostBlockChain ReadHostBlockChain(ByteReader& in, size_t count) { return HostBlockChain(in, count); }
 
 }  // namespace nq

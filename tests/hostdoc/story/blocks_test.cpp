@@ -169,19 +169,33 @@ TEST(StoryBlocks, AnAssembledStoryReadsBackThroughTheViews) {
   const Bytes image = BuildHostDocument(blocks, story.docData);
   const HostDocumentView document = HostDocumentView::Read(image);
   ASSERT_EQ(document.blocks.size(), blocks.size());
-  std::u16string joined;
-  for (size_t i = 0; i < blocks.size(); ++i) {
-    const HostBlockView& read = document.blocks[i];
-    const TBlock& built = *blocks[i];
-    EXPECT_EQ(read.storyOffset, joined.size());
-    EXPECT_TRUE(read.text == built.text && read.runs == built.runs && read.fonts == built.fonts &&
-                read.paragraphs == built.paragraphs && read.records == built.records &&
-                read.bookmarks == built.bookmarks && read.strings == built.strings)
-        << i;
-    EXPECT_EQ(read.text[read.Length() - 1], host_char::kParagraphEnd) << i;
-    joined += read.text.substr(0, read.Length());
+  // Blocks that are read anew on each visit are the same as those that stay read.
+  ByteReader in(image);
+  in.Seek(HostDocumentHeader::Read(in).firstBlockOffset);
+  const HostBlockChain rereadChain(in, blocks.size(), 0);
+  for (const HostBlockChain* chain : {&document.blocks, &rereadChain}) {
+    std::u16string joined;
+    size_t i = 0;
+    for (const HostBlockView& read : *chain) {
+      const TBlock& built = *blocks[i];
+      EXPECT_EQ(read.index, i);
+      EXPECT_EQ(read.isLast, i + 1 == blocks.size());
+      EXPECT_EQ(read.storyOffset, joined.size());
+      EXPECT_EQ(chain->LengthOf(i), read.Length());
+      EXPECT_TRUE(read.text == built.text && read.runs == built.runs && read.fonts == built.fonts &&
+                  read.paragraphs == built.paragraphs && read.records == built.records &&
+                  read.bookmarks == built.bookmarks && read.strings == built.strings)
+          << i;
+      EXPECT_EQ(read.text[read.Length() - 1], host_char::kParagraphEnd) << i;
+      joined += read.text.substr(0, read.Length());
+      ++i;
+    }
+    EXPECT_EQ(i, blocks.size());
+    EXPECT_TRUE(joined == written);
   }
-  EXPECT_TRUE(joined == written);
+  EXPECT_EQ(document.blocks.at(1), document.blocks.at(1)) << "a block of a short story stays read";
+  EXPECT_NE(rereadChain.at(1), rereadChain.at(1)) << "one of a long story is read on each visit";
+  EXPECT_THROW(rereadChain.at(blocks.size()), std::out_of_range);
 }
 
 TEST(StoryBlocks, FieldNumbersStartOverAfterSixteenBits) {

@@ -91,7 +91,7 @@ TEST(Bookmarks, MoreThanABlockCanCountGoOnInTheNextBlock) {
   }
   const Imported imported = Import(Body(paragraphs + "</w:p>"));
   ASSERT_EQ(imported.blocks.size(), 2u);
-  EXPECT_EQ(imported.blocks[0].bookmarks.size(), 65000u);
+  EXPECT_EQ(imported.blocks.at(0)->bookmarks.size(), 65000u);
   std::u16string text;
   for (int i = 0; i < 66; ++i) text += u"x\n";
   EXPECT_EQ(imported.Text(), text);

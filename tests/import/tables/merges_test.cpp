@@ -81,9 +81,9 @@ TEST(CellMerges, AGroupEndsBeforeItOutgrowsABlock) {
       Body(Table({900, 900}, Row(Cell("a", kStart) + Cell(text)) + Row(Cell("x", kUp) + Cell(text)) +
                                  Row(Cell("b", kUp) + Cell(text)) + Row(Cell("x", kUp) + Cell(text)))));
   ASSERT_EQ(document.blocks.size(), 2u);
-  EXPECT_EQ(document.blocks[0].tables.at(0).rows, 2u);
-  EXPECT_EQ(document.blocks[1].tables.at(0).rows, 2u);
-  EXPECT_EQ(document.blocks[1].CharAt(1), u'b');
+  EXPECT_EQ(document.blocks.at(0)->tables.at(0).rows, 2u);
+  EXPECT_EQ(document.blocks.at(1)->tables.at(0).rows, 2u);
+  EXPECT_EQ(document.blocks.at(1)->CharAt(1), u'b');
 }
 
 }  // namespace
