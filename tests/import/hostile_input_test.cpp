@@ -301,7 +301,7 @@ std::optional<uint64_t> ImportedPictureSize(ByteView package, uint16_t& result) 
                                      CGlobalBlock(parameters.permissionString)};
   if (!document) return std::nullopt;
   const HostDocumentView view = HostDocumentView::Read(LockedBlock(document.Handle()).View());
-  return view.blocks.at(0)->objects.at(0).payload.Size();
+  return view.blocks.At(0)->objects.at(0).payload.Size();
 }
 
 constexpr uint64_t kGibibyte = uint64_t{1} << 30;

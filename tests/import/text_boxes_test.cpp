@@ -26,8 +26,8 @@ TEST(TextBoxes, EachIsAStoryWithTheDocumentsStylesAndItsOwnRanges) {
       Body(TextBox("<w:bookmarkStart w:id='1' w:name='in'/>" + TextParagraph("a") + TextParagraph("b") +
                    "<w:bookmarkEnd w:id='1'/>"))
           .Styles("<w:style w:type='paragraph' w:styleId='Normal'><w:name w:val='Normal'/></w:style>"));
-  const HostDocumentView frame = FrameIn(*imported.blocks.at(0));
-  EXPECT_EQ(ImportedBlock(*frame.blocks.at(0)).Text(), u"a\nb");
+  const HostDocumentView frame = FrameIn(*imported.blocks.At(0));
+  EXPECT_EQ(ImportedBlock(*frame.blocks.At(0)).Text(), u"a\nb");
   EXPECT_EQ(frame.docData->styles, imported.docData->styles);
   EXPECT_EQ(frame.docData->ranges.size(), 1u);
   EXPECT_THAT(imported.docData->ranges, IsEmpty());
@@ -39,8 +39,8 @@ TEST(TextBoxes, ListsStartAgainInThem) {
       Body(item + item + TextBox(item))
           .Numbering("<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'><w:lvlText w:val='%1.'/></w:lvl>"
                      "</w:abstractNum><w:num w:numId='1'><w:abstractNumId w:val='0'/></w:num>"));
-  EXPECT_EQ(ImportedBlock(*FrameIn(*imported.blocks.at(0)).blocks.at(0)).FormatOfText(u"item").numbering.start,
-            1);
+  EXPECT_EQ(
+      ImportedBlock(*FrameIn(*imported.blocks.At(0)).blocks.At(0)).FormatOfText(u"item").numbering.start, 1);
 }
 
 TEST(TextBoxes, OneInAHeaderUsesTheHeadersRelationships) {
@@ -48,8 +48,8 @@ TEST(TextBoxes, OneInAHeaderUsesTheHeadersRelationships) {
   package.Header("H", TextBox("<w:p><w:hyperlink r:id='link'>" + TextRun("a") + "</w:hyperlink></w:p>"))
       .ExternalLink("link", "hyperlink", "http://example.org/", "word/H.xml");
   const Imported imported = Import(package);
-  const HostDocumentView frame = FrameIn(*imported.sections.at(0).stories[HeaderSlot::kHeader].at(0));
-  EXPECT_EQ(ImportedBlock(*frame.blocks.at(0)).RunOf(u"a").field.kind, HostFieldKind::kExternalLink);
+  const HostDocumentView frame = FrameIn(*imported.sections.at(0).stories[HeaderSlot::kHeader].At(0));
+  EXPECT_EQ(ImportedBlock(*frame.blocks.At(0)).RunOf(u"a").field.kind, HostFieldKind::kExternalLink);
 }
 
 constexpr std::string_view kPageNumber =
@@ -60,15 +60,15 @@ constexpr std::string_view kPageNumber =
 TEST(TextBoxes, APageNumberInOneKeepsItsResult) {
   const Imported imported =
       Import(Body(TextBox("<w:p>" + std::string(kPageNumber) + TextRun(" of 7") + "</w:p>")));
-  EXPECT_EQ(ImportedBlock(*FrameIn(*imported.blocks.at(0)).blocks.at(0)).Text(), u"3 of 7");
+  EXPECT_EQ(ImportedBlock(*FrameIn(*imported.blocks.At(0)).blocks.At(0)).Text(), u"3 of 7");
 }
 
 TEST(TextBoxes, InAHeaderOrFooterTheHostWorksOutAPageNumberInOne) {
   Docx package = Body("<w:sectPr><w:footerReference r:id='F' w:type='default'/></w:sectPr>");
   package.Footer("F", TextBox("<w:p>" + std::string(kPageNumber) + "</w:p>"));
   const Imported imported = Import(package);
-  const HostDocumentView frame = FrameIn(*imported.sections.at(0).stories[HeaderSlot::kFooter].at(0));
-  const ImportedBlock text(*frame.blocks.at(0));
+  const HostDocumentView frame = FrameIn(*imported.sections.at(0).stories[HeaderSlot::kFooter].At(0));
+  const ImportedBlock text(*frame.blocks.At(0));
   EXPECT_EQ(text.Text(), u"");
   EXPECT_EQ(text.records.at(0).group, HostFieldKind::kPageNumber);
 }
@@ -83,29 +83,29 @@ TEST(TextBoxes, ADamagedPictureInOneCostsOnlyThatPicture) {
   for (const ByteView source : {ByteView(intact), ByteView(damaged)}) {
     const Imported imported = TryImport(source);
     ASSERT_EQ(imported.result, QV_OK);
-    const HostDocumentView frame = FrameIn(*imported.blocks.at(0));
-    EXPECT_EQ(ImportedBlock(*frame.blocks.at(0)).Text(), u"in\1");
-    const HostPicturePart picture = HostPicturePart::Read(frame.blocks.at(0)->objects.at(0).payload.View());
+    const HostDocumentView frame = FrameIn(*imported.blocks.At(0));
+    EXPECT_EQ(ImportedBlock(*frame.blocks.At(0)).Text(), u"in\1");
+    const HostPicturePart picture = HostPicturePart::Read(frame.blocks.At(0)->objects.at(0).payload.View());
     EXPECT_EQ(picture.format, source.data() == damaged.data() ? "wmf" : "png");
   }
 }
 
 TEST(TextBoxes, AnEmptyOneIsAFrameOnlyWhenItsShapeIsMeantForText) {
-  EXPECT_EQ(Import(Body(TextBox("<w:p/>"))).blocks.at(0)->anchoredObjects.size(), 1u);
-  EXPECT_THAT(Import(Body(TextBox("<w:p/>", "v:oval"))).blocks.at(0)->anchoredObjects, IsEmpty());
+  EXPECT_EQ(Import(Body(TextBox("<w:p/>"))).blocks.At(0)->anchoredObjects.size(), 1u);
+  EXPECT_THAT(Import(Body(TextBox("<w:p/>", "v:oval"))).blocks.At(0)->anchoredObjects, IsEmpty());
 }
 
 TEST(TextBoxes, OneInsideAnotherGivesItsTextAndRangesToTheOuterOne) {
   const std::string inner =
       "<w:bookmarkStart w:id='1' w:name='in'/>" + TextParagraph("inner") + "<w:bookmarkEnd w:id='1'/>";
   const Imported imported = Import(Body(TextBox(TextBox(inner) + TextParagraph("outer"))));
-  const HostDocumentView frame = FrameIn(*imported.blocks.at(0));
-  ASSERT_EQ(frame.blocks.size(), 2u);
-  EXPECT_EQ(ImportedBlock(*frame.blocks.at(0)).Text(), u"anchor\nouter");
-  EXPECT_EQ(ImportedBlock(*frame.blocks.at(1)).Text(), u"inner");
-  EXPECT_THAT(frame.blocks.at(0)->anchoredObjects, IsEmpty());
+  const HostDocumentView frame = FrameIn(*imported.blocks.At(0));
+  ASSERT_EQ(frame.blocks.Count(), 2u);
+  EXPECT_EQ(ImportedBlock(*frame.blocks.At(0)).Text(), u"anchor\nouter");
+  EXPECT_EQ(ImportedBlock(*frame.blocks.At(1)).Text(), u"inner");
+  EXPECT_THAT(frame.blocks.At(0)->anchoredObjects, IsEmpty());
   ASSERT_EQ(frame.docData->ranges.size(), 1u);
-  EXPECT_EQ(frame.docData->ranges[0].start, frame.blocks.at(0)->Length());
+  EXPECT_EQ(frame.docData->ranges[0].start, frame.blocks.At(0)->Length());
   EXPECT_EQ(frame.docData->strings.Get(frame.docData->ranges[0].name), u"in");
 }
 

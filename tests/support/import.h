@@ -55,12 +55,12 @@ struct Imported : HostDocumentView {
   std::optional<Bytes> permissionString;
 
   /// The body's first block, which for a small document is all of it. It borrows from `image`.
-  ImportedBlock MainStory() const { return ImportedBlock(*blocks.at(0)); }
+  ImportedBlock MainStory() const { return ImportedBlock(*blocks.At(0)); }
   /// Of all blocks of the body, without the final NUL.
   std::u16string Text() const;
   /// `section` counts from 0. Throws when the slot has no block of its own.
   ImportedBlock Header(HeaderSlot slot = HeaderSlot::kHeader, size_t section = 0) const {
-    return ImportedBlock(*sections.at(section).stories[slot].at(0));
+    return ImportedBlock(*sections.at(section).stories[slot].At(0));
   }
 };
 

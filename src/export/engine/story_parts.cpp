@@ -59,7 +59,7 @@ void WriteDocumentPart(CDoxPackagePart& mainPart, const ExportSections& sections
   const auto passOn = [&](xml::Node firstUnfinished) { mainPart.WriteFinished(body, firstUnfinished); };
   WriteStoryBody({blocks, *storyObjects, &setup.DocData(), 0, &sections, headerRelations, passOn}, context,
                  body);
-  if (!blocks.back()->sections.empty()) {
+  if (!blocks.Back()->sections.empty()) {
     WriteSectionProperties(body, sections.list.back(), headerRelations.back());
   }
   mainPart.Finish();

@@ -124,8 +124,8 @@ void WriteStoryBody(const Story& story, ExportContext& context, xml::Node contai
   // What lasts from block to block, such as a tracked change that goes on, may still point into the block
   // before; that one stays readable until the next is written.
   HostBlockChain::Block previous;
-  for (size_t index = 0; index < story.blocks.size(); ++index) {
-    HostBlockChain::Block view = story.blocks.at(index);
+  for (size_t index = 0; index < story.blocks.Count(); ++index) {
+    HostBlockChain::Block view = story.blocks.At(index);
     BlockWriter(view, out).Write();
     previous = std::move(view);
     // Markers left at the story's end go into the paragraph that the runs went into last.

@@ -52,7 +52,7 @@ DocumentSetup ReadDocumentSetup(ByteView image, ExportParameters parameters) {
   setup.protection =
       SetupExportProtection(Flags<ProtectionFlag>::FromBits(given.protectionFlags), given.password);
   setup.document = HostDocumentView::Read(image);
-  if (RefusesDefaultTabStops(*setup.document.blocks.front())) setup.defaultTabStop = 0;
+  if (RefusesDefaultTabStops(*setup.document.blocks.Front())) setup.defaultTabStop = 0;
 
   const CDocData& data = setup.DocData();
   setup.page = setup.page.With(data.pageWidth, data.pageHeight, data.margins)

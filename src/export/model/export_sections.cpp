@@ -76,7 +76,7 @@ int32_t HeaderDistance(const HostSectionEntry& entry, const SlotFamily& family, 
 class SectionListBuilder {
  public:
   explicit SectionListBuilder(const DocumentSetup& setup) : setup_(setup), entries_(setup.document.sections) {
-    if (setup.document.blocks.front()->sections.empty()) UseOneEntryOnly();
+    if (setup.document.blocks.Front()->sections.empty()) UseOneEntryOnly();
     for (const HeaderSlot slot : kHeaderSlots) shown_[slot] = FollowSlotLinks(entries_, slot);
   }
 
@@ -193,7 +193,7 @@ void LeaveRepeatsToInheritance(std::vector<ExportSection>& sections, HeaderSlot 
 std::optional<uint32_t> FindPageNumberStart(const ExportSection& section) {
   for (const HeaderFooter& slot : section.slots.values) {
     if (!slot.story) continue;
-    const HostBlockChain::Block first = slot.story->front();
+    const HostBlockChain::Block first = slot.story->Front();
     for (const HostRecord& record : first->records) {
       if (record.group == HostFieldKind::kPageNumber) return PageFieldValue::Unpack(record.value).start;
     }

@@ -51,9 +51,9 @@ std::vector<FieldSpan> CollectFieldRecords(const HostBlockChain& story, const Ho
     span.last = runs[end - 1].End() - 1;
     span.reachesBlockEnd = end == runs.size();
     span.continuesFromPreviousBlock =
-        first == 0 && block.index > 0 && BlockEndsWithField(*story.at(block.index - 1), field.id);
+        first == 0 && block.index > 0 && BlockEndsWithField(*story.At(block.index - 1), field.id);
     span.continuesInNextBlock =
-        span.reachesBlockEnd && !block.isLast && BlockStartsWithField(*story.at(block.index + 1), field.id);
+        span.reachesBlockEnd && !block.isLast && BlockStartsWithField(*story.At(block.index + 1), field.id);
     span.isFollowedByPlainText =
         !span.reachesBlockEnd && runs[end].record->field.id == 0 && runs[end].length > 0;
     ReadFieldData(block, span);
@@ -64,8 +64,8 @@ std::vector<FieldSpan> CollectFieldRecords(const HostBlockChain& story, const Ho
 std::u16string GetFieldText(const HostBlockChain& story, const HostBlockView& block, const FieldSpan& span) {
   std::u16string text = block.text.substr(span.first - 1, span.last + 1 - span.first);
   if (!span.continuesInNextBlock) return text;
-  for (size_t index = block.index + 1; index < story.size(); ++index) {
-    const HostBlockChain::Block next = story.at(index);
+  for (size_t index = block.index + 1; index < story.Count(); ++index) {
+    const HostBlockChain::Block next = story.At(index);
     for (const BlockRun& run : next->runs) {
       if (run.field.id != span.field.id) return text;
       text += next->TextOf(run);

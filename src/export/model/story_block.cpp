@@ -38,9 +38,12 @@ StoryBlock BuildStoryBlock(const HostBlockChain& story, HostBlockChain::Block he
   std::vector<uint32_t> lastCharacters;
   for (const SectionEnd& end : sectionEnds) lastCharacters.push_back(end.last);
 
-  StoryBlock block{
-      story, std::move(held), view, WrittenParagraphs(view), BuildStoryRuns(view), {},
-      BuildExportTables(view, lastCharacters), {}};
+  StoryBlock block{.story = story,
+                   .held = std::move(held),
+                   .view = view,
+                   .paragraphs = WrittenParagraphs(view),
+                   .runs = BuildStoryRuns(view),
+                   .tables = BuildExportTables(view, lastCharacters)};
   block.fields = CollectFieldRecords(story, view, block.runs);
   block.sectionEnds = MarkSectionsInTable(sectionEnds, block.tables);
   return block;

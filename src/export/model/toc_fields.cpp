@@ -18,8 +18,8 @@ struct TocPiece {
   uint32_t StoryStart() const { return block->storyOffset + record->start; }
   uint32_t StoryEnd() const { return block->storyOffset + record->end; }
   bool IsContinuedBy(const TocPiece& next) const {
-    return next.block->index == block->index + 1 && next.record->start == 0 && record->end >= block->Length() &&
-           next.record->id == record->id;
+    return next.block->index == block->index + 1 && next.record->start == 0 &&
+           record->end >= block->Length() && next.record->id == record->id;
   }
 };
 
@@ -148,8 +148,8 @@ std::u16string TocTargets::AnchorOf(std::u16string_view hostName) const {
 void PrepareTocFields(const HostBlockChain& story, const TocTargets& targets,
                       const TocStyleLookup& tocStyleOf, DocumentIds& ids, std::vector<MarkedRange>& ranges) {
   std::vector<TocPiece> pieces;
-  for (size_t index = 0; index < story.size(); ++index) {
-    const HostBlockChain::Block block = story.at(index);
+  for (size_t index = 0; index < story.Count(); ++index) {
+    const HostBlockChain::Block block = story.At(index);
     for (const HostFieldRecord& record : block->fieldRecords) pieces.push_back({block, &record});
   }
 

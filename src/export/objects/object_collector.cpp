@@ -95,7 +95,7 @@ class ObjectCollector {
     const int32_t distance =
         std::max<int32_t>(isFirst ? section.host->firstFooterDistance : section.footerDistance, 0);
     const int32_t height = setup_.parameters.window.MeasureStoryHeight(
-        section.slots[slot].story->front()->bytes, setup_.document.docDataBytes, section.page.TextWidth());
+        section.slots[slot].story->Front()->bytes, setup_.document.docDataBytes, section.page.TextWidth());
     return Saturate<int32_t>(int64_t{section.page.height} - distance - height);
   }
 

@@ -36,13 +36,14 @@ HostBlockChain::HostBlockChain(ByteReader& in, size_t count, size_t keptBytes) {
   for (size_t i = 0; i < count; ++i) {
     Block view = ReadBlock(in, i, count, offset);
     offset = view->StoryEnd();
-    StoredBlock& stored = stored_.emplace_back(view->bytes, view->storyOffset, view->Length());
+    StoredBlock& stored = stored_.emplace_back(
+        StoredBlock{.bytes = view->bytes, .storyOffset = view->storyOffset, .length = view->Length()});
     keptSoFar += view->bytes.size();
     if (keptSoFar <= keptBytes) stored.kept = std::move(view);
   }
 }
 
-HostBlockChain::Block HostBlockChain::at(size_t index) const {
+HostBlockChain::Block HostBlockChain::At(size_t index) const {
   const StoredBlock& stored = stored_.at(index);
   return stored.kept ? stored.kept : Read(index);
 }

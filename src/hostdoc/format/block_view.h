@@ -30,7 +30,8 @@ class HostBlockView : public HostTextBlock {
 
 /// The blocks of a story. Each is read and checked when the chain is made, and the first of them stay as they
 /// were read. Those beyond the first `kKeptBytes` of a long story are read anew whenever they are visited, so
-/// that its text and records never lie decoded as a whole beside the host's document, which holds them already.
+/// that its text and records never lie decoded as a whole beside the host's document, which holds them
+/// already.
 class HostBlockChain {
  public:
   /// A block that stays readable for as long as it is held.
@@ -43,12 +44,12 @@ class HostBlockChain {
   /// Reads `count` consecutive blocks and gives each its place in the story.
   HostBlockChain(ByteReader& in, size_t count, size_t keptBytes = kKeptBytes);
 
-  size_t size() const { return stored_.size(); }
+  size_t Count() const { return stored_.size(); }
   bool empty() const { return stored_.empty(); }
   /// Throws std::out_of_range past the last block.
-  Block at(size_t index) const;
-  Block front() const { return at(0); }
-  Block back() const { return at(size() - 1); }
+  Block At(size_t index) const;
+  Block Front() const { return At(0); }
+  Block Back() const { return At(Count() - 1); }
   /// The characters of a block, without its final NUL.
   uint32_t LengthOf(size_t index) const { return stored_.at(index).length; }
 
@@ -81,7 +82,7 @@ class HostBlockChain::Iterator {
   Iterator(const HostBlockChain& chain, size_t index) : chain_(&chain), index_(index) {}
 
   reference operator*() const {
-    if (!held_) held_ = chain_->at(index_);
+    if (!held_) held_ = chain_->At(index_);
     return *held_;
   }
   pointer operator->() const { return &**this; }
@@ -100,7 +101,7 @@ class HostBlockChain::Iterator {
 };
 
 inline HostBlockChain::Iterator HostBlockChain::begin() const { return Iterator(*this, 0); }
-inline HostBlockChain::Iterator HostBlockChain::end() const { return Iterator(*this, size()); }
+inline HostBlockChain::Iterator HostBlockChain::end() const { return Iterator(*this, Count()); }
 
 /// Reads `count` consecutive blocks and gives each its place in the story.
 inline HostBlockChain ReadHostBlockChain(ByteReader& in, size_t count) { return HostBlockChain(in, count); }

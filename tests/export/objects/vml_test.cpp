@@ -37,7 +37,7 @@ Bytes WithDocumentObject(const HostDocument& document, const HostObject& object)
   object.WritePageObject(recordOut);
 
   // The objects stand between the blocks and the document data.
-  const size_t blocksSize = HostDocumentView::Read(image).blocks.at(0)->bytes.size();
+  const size_t blocksSize = HostDocumentView::Read(image).blocks.At(0)->bytes.size();
   header.objectCount = 1;
   header.objectOffset = static_cast<uint32_t>(HostDocumentHeader::kSize + blocksSize);
   Bytes result;

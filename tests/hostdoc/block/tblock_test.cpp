@@ -109,7 +109,7 @@ TEST(TBlock, OnlyRunStaysWhenItsOnlyCharacterGoes) {
   block->runs[0].length = 1;
   block->paragraphs[0].last = 2;
   block->DeleteCharacter(block->FindNextObjectPlaceholder(0));
-  EXPECT_EQ(HostDocumentView::Read(BuildHostDocument({block}, {})).blocks.at(0)->Length(), 0u);
+  EXPECT_EQ(HostDocumentView::Read(BuildHostDocument({block}, {})).blocks.At(0)->Length(), 0u);
 }
 
 Bytes FullDocument() {
@@ -136,19 +136,19 @@ TEST(Assembly, DocumentReadsBackAsItWasBuilt) {
   EXPECT_EQ(Bytes(image.begin(), image.begin() + 14),
             (Bytes{0x08, 0x07, 2, 0, 14, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   const auto document = HostDocumentView::Read(image);
-  ExpectSameRecords(*document.blocks.at(0), *FullBlock());
-  ExpectSameRecords(*document.blocks.at(1), *FullBlock(u"\x01"));
-  EXPECT_EQ(document.blocks.at(1)->storyOffset, 5u);
-  EXPECT_EQ(document.blocks.at(1)->objects.at(0).payload.View()[0], 6);
-  EXPECT_EQ(document.blocks.at(1)->FindBlockRecord(1, HostFieldKind::kInternalLink)->value, 7u);
+  ExpectSameRecords(*document.blocks.At(0), *FullBlock());
+  ExpectSameRecords(*document.blocks.At(1), *FullBlock(u"\x01"));
+  EXPECT_EQ(document.blocks.At(1)->storyOffset, 5u);
+  EXPECT_EQ(document.blocks.At(1)->objects.at(0).payload.View()[0], 6);
+  EXPECT_EQ(document.blocks.At(1)->FindBlockRecord(1, HostFieldKind::kInternalLink)->value, 7u);
   EXPECT_EQ(document.docData->styles.at(0).name, u"Style");
   EXPECT_EQ(document.docData->strings.Get(document.docData->ranges.at(0).name), u"range");
 
   const HostSectionEntry& section = document.sections.at(0);
   EXPECT_EQ(section.columns.widths, (std::vector<uint32_t>{100, 200}));
   EXPECT_EQ(section.pageBorders->widths.top, 20);
-  ExpectSameRecords(*section.stories[HeaderSlot::kFooter].at(0), *FullBlock(u"footer"));
-  ExpectSameRecords(*section.stories[HeaderSlot::kEvenFooter].at(0), *FullBlock(u"even"));
+  ExpectSameRecords(*section.stories[HeaderSlot::kFooter].At(0), *FullBlock(u"footer"));
+  ExpectSameRecords(*section.stories[HeaderSlot::kEvenFooter].At(0), *FullBlock(u"even"));
   EXPECT_EQ(section.slots[HeaderSlot::kEvenHeader].link, 2u);
   EXPECT_TRUE(section.slots[HeaderSlot::kFirstHeader].sameAsPrevious);
   EXPECT_EQ(section.slots[HeaderSlot::kEvenFooter].pageObjects.at(0).payload.View()[0], 5);

@@ -168,7 +168,7 @@ TEST(StoryBlocks, AnAssembledStoryReadsBackThroughTheViews) {
 
   const Bytes image = BuildHostDocument(blocks, story.docData);
   const HostDocumentView document = HostDocumentView::Read(image);
-  ASSERT_EQ(document.blocks.size(), blocks.size());
+  ASSERT_EQ(document.blocks.Count(), blocks.size());
   // Blocks that are read anew on each visit are the same as those that stay read.
   ByteReader in(image);
   in.Seek(HostDocumentHeader::Read(in).firstBlockOffset);
@@ -193,9 +193,9 @@ TEST(StoryBlocks, AnAssembledStoryReadsBackThroughTheViews) {
     EXPECT_EQ(i, blocks.size());
     EXPECT_TRUE(joined == written);
   }
-  EXPECT_EQ(document.blocks.at(1), document.blocks.at(1)) << "a block of a short story stays read";
-  EXPECT_NE(rereadChain.at(1), rereadChain.at(1)) << "one of a long story is read on each visit";
-  EXPECT_THROW(rereadChain.at(blocks.size()), std::out_of_range);
+  EXPECT_EQ(document.blocks.At(1), document.blocks.At(1)) << "a block of a short story stays read";
+  EXPECT_NE(rereadChain.At(1), rereadChain.At(1)) << "one of a long story is read on each visit";
+  EXPECT_THROW(rereadChain.At(blocks.size()), std::out_of_range);
 }
 
 TEST(StoryBlocks, FieldNumbersStartOverAfterSixteenBits) {

@@ -22,7 +22,7 @@ Docx WithPicture(const std::string& runs) {
 Frame Named(const std::string& name) { return {.docPr = "<wp:docPr id='7' name='" + name + "'/>"}; }
 
 HostPicturePart PictureOf(const Imported& document) {
-  return HostPicturePart::Read(document.blocks.at(0)->objects.at(0).payload.View());
+  return HostPicturePart::Read(document.blocks.At(0)->objects.at(0).payload.View());
 }
 
 TEST(Pictures, InlinePictureKeepsItsBytesSizeAndName) {

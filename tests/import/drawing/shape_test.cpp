@@ -144,9 +144,9 @@ TEST(TextBoxes, HoldInTheirLineWhatFloatsInThemAndTheTextOfTextBoxesInThem) {
   const HostObject frame = document.MainStory().anchoredObjects.at(0);
   EXPECT_EQ(FrameText(frame), u"\1a\1binner");
   const HostDocumentView text = HostDocumentView::ReadFrame(frame.payload.View());
-  ASSERT_EQ(text.blocks.at(0)->objects.size(), 2u);
-  EXPECT_EQ(text.blocks.at(0)->objects[1].header.kind, HostObjectKind::kPicture);
-  EXPECT_THAT(text.blocks.at(0)->anchoredObjects, IsEmpty());
+  ASSERT_EQ(text.blocks.At(0)->objects.size(), 2u);
+  EXPECT_EQ(text.blocks.At(0)->objects[1].header.kind, HostObjectKind::kPicture);
+  EXPECT_THAT(text.blocks.At(0)->anchoredObjects, IsEmpty());
 }
 
 TEST(ShapesWithText, FloatingOnesKeepTheirLookAndLayTheirTextOverIt) {

@@ -32,7 +32,7 @@ std::vector<std::string> Shown(const Docx& package, HeaderSlot slot = HeaderSlot
   std::vector<std::string> shown;
   for (const HostSectionEntry& section : imported.sections) {
     if (!section.stories[slot].empty()) {
-      shown.push_back("[" + ToUtf8(ImportedBlock(*section.stories[slot].front()).Text()) + "]");
+      shown.push_back("[" + ToUtf8(ImportedBlock(*section.stories[slot].Front()).Text()) + "]");
     } else if (section.slots[slot].link != 0) {
       shown.push_back(std::to_string(section.slots[slot].link));
     } else {

@@ -90,8 +90,8 @@ TEST(Bookmarks, MoreThanABlockCanCountGoOnInTheNextBlock) {
                   "'/><w:bookmarkEnd w:id='" + std::to_string(i) + "'/>";
   }
   const Imported imported = Import(Body(paragraphs + "</w:p>"));
-  ASSERT_EQ(imported.blocks.size(), 2u);
-  EXPECT_EQ(imported.blocks.at(0)->bookmarks.size(), 65000u);
+  ASSERT_EQ(imported.blocks.Count(), 2u);
+  EXPECT_EQ(imported.blocks.At(0)->bookmarks.size(), 65000u);
   std::u16string text;
   for (int i = 0; i < 66; ++i) text += u"x\n";
   EXPECT_EQ(imported.Text(), text);
@@ -107,7 +107,7 @@ TEST(Bookmarks, BeyondWhatABlockCanCountAtOnePositionTheRestAreLeftOut) {
               "'/><w:bookmarkEnd w:id='" + std::to_string(i) + "'/>";
   }
   const Imported imported = Import(Body("<w:p>" + TextRun("a") + points + TextRun("b") + "</w:p>"));
-  ASSERT_EQ(imported.blocks.size(), 1u);
+  ASSERT_EQ(imported.blocks.Count(), 1u);
   EXPECT_EQ(imported.Text(), u"ab\n");
   const ImportedBlock story = imported.MainStory();
   ASSERT_EQ(story.bookmarks.size(), 65535u);
@@ -124,7 +124,7 @@ TEST(Bookmarks, OneAtACutInsideAParagraphComesBackOnce) {
   const Imported imported = Import(Body(
       "<w:p>" + TextRun(std::string(64000, 'x')) + bookmark("1", "point", "") + bookmark("2", "mark", "y") +
       TextRun(std::string(63999, 'x')) + bookmark("3", "late", "z") + "</w:p>"));
-  ASSERT_EQ(imported.blocks.size(), 3u);
+  ASSERT_EQ(imported.blocks.Count(), 3u);
   const HostRangeRecord& late = imported.docData->ranges.at(1);
   EXPECT_EQ(imported.Text().substr(late.start, late.end - late.start), u"z");
   for (const Exported& exported : {Export(imported), RoundTrip(Export(imported))}) {

@@ -127,7 +127,7 @@ TEST(Text, ALongStoryIsCutIntoBlocksWithoutLoss) {
     expected += u"a line of some length\n";
   }
   const Imported imported = Import(Body(body));
-  EXPECT_GT(imported.blocks.size(), 1u);
+  EXPECT_GT(imported.blocks.Count(), 1u);
   EXPECT_EQ(imported.Text(), expected);
 }
 

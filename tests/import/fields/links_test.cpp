@@ -19,7 +19,7 @@ std::string Heading(const std::string& id, const std::string& bookmark) {
 
 Tokens LinkTargets(const Imported& imported) {
   Tokens targets;
-  for (const HostRecord& record : imported.blocks.at(0)->records)
+  for (const HostRecord& record : imported.blocks.At(0)->records)
     targets.push_back(*ReadFieldText(record.payload));
   return targets;
 }

@@ -34,7 +34,7 @@ Docx WithImage(const std::string& body) { return Body(body).Image("img", "png", 
 std::vector<HostObjectHeader> Anchored(const std::string& body) {
   const Imported document = Import(WithImage(body));
   std::vector<HostObjectHeader> headers;
-  for (const HostObject& object : document.blocks.at(0)->anchoredObjects) headers.push_back(object.header);
+  for (const HostObject& object : document.blocks.At(0)->anchoredObjects) headers.push_back(object.header);
   return headers;
 }
 
@@ -140,8 +140,8 @@ TEST(Placement, MarkerThatGetsNoFrameLeavesTheRangesOnTheirText) {
                             "<w:bookmarkStart w:id='1' w:name='b'/>" + TextRun("word") +
                             "<w:bookmarkEnd w:id='1'/></w:p>";
   const Imported document = Import(Body("<w:p>" + InlineRun(TextBox(inner)) + "</w:p>"));
-  const auto frame = HostDocumentView::ReadFrame(document.blocks.at(0)->objects.at(0).payload.View());
-  EXPECT_EQ(ImportedBlock(*frame.blocks.at(0)).Text(), u"word");
+  const auto frame = HostDocumentView::ReadFrame(document.blocks.At(0)->objects.at(0).payload.View());
+  EXPECT_EQ(ImportedBlock(*frame.blocks.At(0)).Text(), u"word");
   const HostRangeRecord& range = frame.docData->ranges.at(0);
   EXPECT_EQ(std::pair(range.start, range.end), std::pair(0u, 4u));
   EXPECT_EQ(frame.docData->strings.Get(range.name), u"b");
@@ -164,7 +164,7 @@ class StandInHost {
     auto* values = reinterpret_cast<int32_t*>(lParam);
     if (message == 0x514) {
       const LockedBlock request(reinterpret_cast<BlockHandle>(wParam));
-      EXPECT_EQ(HostDocumentView::Read(request.View()).blocks.size(), 1u);
+      EXPECT_EQ(HostDocumentView::Read(request.View()).blocks.Count(), 1u);
       values[3] = 1000;
     } else if (message == 0x24) {
       values[6] = 100;
@@ -181,7 +181,7 @@ TEST(Placement, FrameGrowsToWhatTheHostNeeds) {
       AnchorRun(TextBox(TextParagraph("a"), "<a:ln><a:noFill/></a:ln>"), {.box = {0, 0, 500, 100}});
   const Docx package = Body("<w:p>" + frame + frame + "</w:p>");
   const auto sizeIn = [](const Imported& document) {
-    const HostObjectHeader& header = document.blocks.at(0)->anchoredObjects.at(0).header;
+    const HostObjectHeader& header = document.blocks.At(0)->anchoredObjects.at(0).header;
     return std::pair(header.width, header.height);
   };
   constexpr int32_t kInsetsAcross = 288 + 30;
@@ -214,7 +214,7 @@ TEST(Placement, FrameThatFitsItsTextTakesTheHeightThatTheHostLaysItOutIn) {
        3000},
   };
   const auto heightOf = [](const Imported& document) {
-    return document.blocks.at(0)->anchoredObjects.at(0).header.height;
+    return document.blocks.At(0)->anchoredObjects.at(0).header.height;
   };
   for (const auto& c : cases) {
     const Docx package = Body("<w:p>" + c.run + "</w:p>");

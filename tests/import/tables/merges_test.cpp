@@ -80,10 +80,10 @@ TEST(CellMerges, AGroupEndsBeforeItOutgrowsABlock) {
   const Imported document = Import(
       Body(Table({900, 900}, Row(Cell("a", kStart) + Cell(text)) + Row(Cell("x", kUp) + Cell(text)) +
                                  Row(Cell("b", kUp) + Cell(text)) + Row(Cell("x", kUp) + Cell(text)))));
-  ASSERT_EQ(document.blocks.size(), 2u);
-  EXPECT_EQ(document.blocks.at(0)->tables.at(0).rows, 2u);
-  EXPECT_EQ(document.blocks.at(1)->tables.at(0).rows, 2u);
-  EXPECT_EQ(document.blocks.at(1)->CharAt(1), u'b');
+  ASSERT_EQ(document.blocks.Count(), 2u);
+  EXPECT_EQ(document.blocks.At(0)->tables.at(0).rows, 2u);
+  EXPECT_EQ(document.blocks.At(1)->tables.at(0).rows, 2u);
+  EXPECT_EQ(document.blocks.At(1)->CharAt(1), u'b');
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST(Ole, EmbeddingBecomesAnItemWithItsPreviewInside) {
   const Imported document = ImportOle(objects, Embedding());
   ASSERT_EQ(document.Text(), u"\1\1\1\1\n");
   uint32_t number = 0;
-  for (const HostObject& object : document.blocks.at(0)->objects) {
+  for (const HostObject& object : document.blocks.At(0)->objects) {
     EXPECT_EQ(object.header.kind, HostObjectKind::kOle);
     EXPECT_EQ(object.header.flags, HostObjectFlag::kHidden);
     const HostOleItem item = HostOleItem::Read(object.payload.View()).value();
