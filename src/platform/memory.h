@@ -22,6 +22,18 @@ bool IsBadWriteMemory(const void* address, size_t count);
 /// The bytes from `address` to the end of its region of memory; 0 when that cannot be read.
 size_t GetReadableRegionSize(const void* address);
 
+/// Pages of their own for a buffer of many megabytes, readable and writable; null when there is no room.
+/// Sizes are multiples of PageSize().
+void* AllocatePages(size_t size);
+/// Moves the pages to a larger place where that is needed, without a second copy beside the first where the
+/// system can; null, and the pages unchanged, when there is no room.
+void* ResizePages(void* pages, size_t size, size_t newSize);
+void FreePages(void* pages, size_t size);
+/// Gives back whole pages at the front of what AllocatePages gave, which are not read again; FreePages still
+/// frees the rest.
+void ReleasePages(void* pages, size_t size);
+size_t PageSize();
+
 /// Overwrites with zeros in a way that the compiler cannot leave out.
 void WipeMemory(void* address, size_t count);
 

@@ -1,6 +1,7 @@
 #include "platform/memory.h"
 
 #include <linux/futex.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -116,6 +117,24 @@ size_t BlockSize(BlockHandle block) {
   const BlockHeader* const header = HeaderOf(block);
   return header ? header->size : 0;
 }
+
+void* AllocatePages(size_t size) {
+  void* const pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return pages == MAP_FAILED ? nullptr : pages;
+}
+
+// The kernel moves the page tables, not the bytes.
+void* ResizePages(void* pages, size_t size, size_t newSize) {
+  void* const moved = mremap(pages, size, newSize, MREMAP_MAYMOVE);
+  return moved == MAP_FAILED ? nullptr : moved;
+}
+
+void FreePages(void* pages, size_t size) { munmap(pages, size); }
+
+// Unmapped, so that the address space goes back too: a process may be held to less than it has memory.
+void ReleasePages(void* pages, size_t size) { munmap(pages, size); }
+
+size_t PageSize() { return static_cast<size_t>(sysconf(_SC_PAGESIZE)); }
 
 bool IsBadReadMemory(const void* address, size_t count) {
   return AccessibleBytes(address, Access::kRead, count) < count;
