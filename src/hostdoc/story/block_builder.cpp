@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/error.h"
-#include "core/numbers.h"
 #include "hostdoc/format/doc_data.h"
 #include "hostdoc/story/block_cuts.h"
 #include "hostdoc/story/block_writer.h"
@@ -50,7 +49,7 @@ void CBlockBuilder::EraseBlockRanges(std::span<const CharRange> ranges) { Erase(
 
 void CBlockBuilder::Erase(const Erasure& erasure, bool keepsLeadingShapes) {
   if (erasure.IsEmpty()) return;
-  erasure.ApplyTo(story_.text);
+  story_.text.resize(erasure.ApplyTo(story_.text));
   story_.paragraphs.Erase(erasure);
   story_.runs.Erase(erasure);
   story_.sections.Erase(erasure);
@@ -96,17 +95,6 @@ void CBlockBuilder::OpenRangePermission(int32_t id, std::u16string_view editor,
   }
 }
 
-void CBlockBuilder::MakeRoom(size_t count) {
-  std::u16string& text = story_.text;
-  if (text.capacity() - text.size() >= count) return;
-  // A string asked for more room doubles it, where a fresh one gets exactly what it asks for: the text of a
-  // million paragraphs would otherwise leave as much room unused as it fills.
-  std::u16string grown;
-  grown.reserve(GrownCapacity(text.size(), count));
-  grown.append(text);
-  text.swap(grown);
-}
-
 TBlockList CBlockBuilder::FlushParagraphBlocks(const StoryNames& names, CDocData* docData) {
   SettledRanges ranges = SettleRangeLists();
   const std::vector<BlockCut> cuts = ChooseCuts(story_, ranges.bookmarks.positions);
@@ -116,7 +104,10 @@ TBlockList CBlockBuilder::FlushParagraphBlocks(const StoryNames& names, CDocData
 
   BlockWriter writer(story_, ranges, names);
   TBlockList blocks;
-  for (const BlockCut& cut : cuts) blocks.push_back(writer.WriteBlockToHost(cut));
+  for (const BlockCut& cut : cuts) {
+    blocks.push_back(writer.WriteBlockToHost(cut));
+    story_.ReleaseUpTo(cut.last);
+  }
   return blocks;
 }
 

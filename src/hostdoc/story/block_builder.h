@@ -34,16 +34,10 @@ class CBlockBuilder {
  public:
   // Text.
 
-  std::u16string_view Text() const { return story_.text; }
+  std::u16string_view Text() const { return story_.Text(); }
   uint32_t Length() const { return static_cast<uint32_t>(story_.text.size()); }
-  void Append(char16_t character) {
-    MakeRoom(1);
-    story_.text.push_back(character);
-  }
-  void Append(std::u16string_view text) {
-    MakeRoom(text.size());
-    story_.text.append(text);
-  }
+  void Append(char16_t character) { story_.text.push_back(character); }
+  void Append(std::u16string_view text) { story_.text.append(text.data(), text.size()); }
   /// The characters of a range, to be changed in place.
   std::span<char16_t> Characters(CharRange range);
 
@@ -131,7 +125,6 @@ class CBlockBuilder {
   std::shared_ptr<TBlock> WriteTruncatedBlock(const StoryNames& names);
 
  private:
-  void MakeRoom(size_t count);
   void Erase(const Erasure& erasure, bool keepsLeadingShapes);
   SettledRanges SettleRangeLists();
 

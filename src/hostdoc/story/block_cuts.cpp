@@ -142,7 +142,7 @@ class CutChooser {
     for (uint32_t last = latest; last > offset_ + kEarliestLineCut; --last) {
       if (story_.text[last - 1] == host_char::kLineBreak) return {last, BlockEnding::kLineBreak};
     }
-    return {IsSurrogatePairAt(story_.text, latest - 1) ? latest - 1 : latest, BlockEnding::kAddedMark};
+    return {IsSurrogatePairAt(story_.Text(), latest - 1) ? latest - 1 : latest, BlockEnding::kAddedMark};
   }
 
   const StoryContent& story_;

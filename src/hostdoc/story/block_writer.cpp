@@ -119,7 +119,7 @@ std::shared_ptr<TBlock> BlockWriter::WriteEmptyBlock() const {
 
 void BlockWriter::WriteText(BlockCut cut, TBlock& block) const {
   block.text.reserve(cut.last - offset_ + 2);
-  block.text.assign(story_.text, offset_, cut.last - offset_);
+  block.text.assign(story_.Text().substr(offset_, cut.last - offset_));
   if (cut.ending == BlockEnding::kLineBreak) block.text.back() = host_char::kParagraphEnd;
   if (cut.ending == BlockEnding::kAddedMark) block.text.push_back(host_char::kParagraphEnd);
   if (cut.ending != BlockEnding::kStoryEnd) block.text.push_back(host_char::kEndOfText);

@@ -32,14 +32,14 @@ CharRange Erasure::MoveRange(CharRange range) const {
   return {MovePosition(range.first - 1) + 1, MovePosition(range.last)};
 }
 
-void Erasure::ApplyTo(std::u16string& text) const {
-  if (IsEmpty()) return;
+size_t Erasure::ApplyTo(std::span<char16_t> text) const {
+  if (IsEmpty()) return text.size();
   auto out = text.begin() + (FirstCharacter() - 1);
   for (size_t i = 0; i < ranges_.size(); ++i) {
     const auto keptEnd = i + 1 < ranges_.size() ? text.begin() + (ranges_[i + 1].first - 1) : text.end();
     out = std::copy(text.begin() + ranges_[i].last, keptEnd, out);
   }
-  text.erase(out, text.end());
+  return static_cast<size_t>(out - text.begin());
 }
 
 size_t Erasure::RangeReaching(uint32_t character) const {

@@ -37,7 +37,8 @@ class Erasure {
   uint32_t MovePosition(uint32_t position) const;
   /// What is left of the range; empty, at its new place, when nothing is.
   CharRange MoveRange(CharRange range) const;
-  void ApplyTo(std::u16string& text) const;
+  /// Moves the characters that stay to the front of the text, and gives their count.
+  size_t ApplyTo(std::span<char16_t> text) const;
 
  private:
   /// The index of the first range that reaches the character.

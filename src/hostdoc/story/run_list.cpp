@@ -192,6 +192,16 @@ void RunList::CountFieldRun(uint32_t fieldId) {
   ++runsPerField_[fieldId];
 }
 
+// The search keeps to the runs that are still there.
+void RunList::ReleaseUpTo(uint32_t last) {
+  const auto kept = std::span(runs_).subspan(released_);
+  size_t taken = released_ + static_cast<size_t>(std::ranges::upper_bound(kept, last, {}, &BlockRun::first) -
+                                                 kept.begin());
+  if (taken > released_ && runs_[taken - 1].End() > last + 1) --taken;
+  runs_.ReleaseFront(taken);
+  released_ = taken;
+}
+
 size_t RunList::FirstRunReaching(uint32_t character) const {
   return static_cast<size_t>(std::ranges::lower_bound(runs_, character, {}, LastCharacterOf) - runs_.begin());
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "core/paged_vector.h"
 #include "hostdoc/format/font_record.h"
 #include "hostdoc/format/run_record.h"
 #include "hostdoc/story/counted_pool.h"
@@ -56,6 +57,9 @@ class RunList {
   void SetAutoColorToWhite(CharRange range);
 
   void Erase(const Erasure& erasure);
+  /// Gives back the memory of the runs that end at or before the character, which nothing reads again; the
+  /// list is spent.
+  void ReleaseUpTo(uint32_t last);
 
  private:
   void Retain(const BlockRun& run);
@@ -69,7 +73,8 @@ class RunList {
   template <typename Applies, typename Change>
   void Restyle(CharRange range, Applies applies, Change change);
 
-  std::vector<BlockRun> runs_;
+  PagedVector<BlockRun> runs_;
+  size_t released_ = 0;  // runs at the front whose memory has gone back
   CountedPool<HostFontRecord> fonts_;
   std::vector<uint32_t> runsPerField_;  // by field id, which the importer counts up from 1
 };

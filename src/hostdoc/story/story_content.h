@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/paged_vector.h"
 #include "core/string_pool.h"
 #include "hostdoc/block/tblock.h"
 #include "hostdoc/story/bookmark_list.h"
@@ -21,8 +22,11 @@ struct StoryNames {
   const CStringPool& authors;    // of revisions
 };
 
+/// The main story of a long document holds hundreds of megabytes of text.
+using StoryText = PagedVector<char16_t>;
+
 struct StoryContent {
-  std::u16string text;
+  StoryText text;
   RunList runs;
   ParagraphList paragraphs;
   std::unordered_map<uint32_t, HostRecord> records;  // by field id
@@ -31,9 +35,17 @@ struct StoryContent {
   std::vector<InlineObject> objects;
   std::vector<AnchoredShape> shapes;
 
+  std::u16string_view Text() const { return {text.data(), text.size()}; }
   const HostRecord* FindRecord(uint32_t fieldId) const {
     const auto found = records.find(fieldId);
     return found == records.end() ? nullptr : &found->second;
+  }
+
+  /// Once a block has taken the characters up to `last`, and nothing reads them again, a long story gives
+  /// back the memory of its text and runs that lie wholly before them.
+  void ReleaseUpTo(uint32_t last) {
+    text.ReleaseFront(last);
+    runs.ReleaseUpTo(last);
   }
 };
 

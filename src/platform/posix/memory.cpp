@@ -1,11 +1,13 @@
 #include "platform/memory.h"
 
 #include <linux/futex.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cinttypes>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -116,6 +118,26 @@ size_t BlockSize(BlockHandle block) {
   const BlockHeader* const header = HeaderOf(block);
   return header ? header->size : 0;
 }
+
+void* AllocatePages(size_t size) {
+  void* const pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return pages == MAP_FAILED ? nullptr : pages;
+}
+
+// The kernel moves the page tables, not the bytes.
+void* ResizePages(void* pages, size_t size, size_t newSize) {
+  void* const moved = mremap(pages, size, newSize, MREMAP_MAYMOVE);
+  return moved == MAP_FAILED ? nullptr : moved;
+}
+
+void FreePages(void* pages, size_t size, size_t released) {
+  if (size > released) munmap(static_cast<std::byte*>(pages) + released, size - released);
+}
+
+// Unmapped, so that the address space goes back too: a process may be held to less than it has memory.
+void ReleasePages(void* pages, size_t size) { munmap(pages, size); }
+
+size_t PageSize() { return static_cast<size_t>(sysconf(_SC_PAGESIZE)); }
 
 bool IsBadReadMemory(const void* address, size_t count) {
   return AccessibleBytes(address, Access::kRead, count) < count;

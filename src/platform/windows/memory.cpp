@@ -1,6 +1,7 @@
 #include "platform/memory.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "platform/windows/win32.h"
 
@@ -34,6 +35,30 @@ void FreeBlock(BlockHandle block) { GlobalFree(block); }
 void* LockBlock(BlockHandle block) { return GlobalLock(block); }
 void UnlockBlock(BlockHandle block) { GlobalUnlock(block); }
 size_t BlockSize(BlockHandle block) { return GlobalSize(block); }
+
+void* AllocatePages(size_t size) {
+  return VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+}
+
+void* ResizePages(void* pages, size_t size, size_t newSize) {
+  void* const moved = AllocatePages(newSize);
+  if (!moved) return nullptr;
+  std::memcpy(moved, pages, size);
+  FreePages(pages, size, 0);
+  return moved;
+}
+
+// A reservation is freed whole, the pages that were decommitted with it.
+void FreePages(void* pages, size_t, size_t) { VirtualFree(pages, 0, MEM_RELEASE); }
+
+// Decommitted: the memory goes back, the addresses stay reserved until the whole is freed.
+void ReleasePages(void* pages, size_t size) { VirtualFree(pages, size, MEM_DECOMMIT); }
+
+size_t PageSize() {
+  SYSTEM_INFO system;
+  GetSystemInfo(&system);
+  return system.dwPageSize;
+}
 
 bool IsBadReadMemory(const void* address, size_t count) {
   return IsBadMemory(address, count, kUnreadablePages);

@@ -162,7 +162,7 @@ TEST(StoryBlocks, AnAssembledStoryReadsBackThroughTheViews) {
   }
   const CharRange erased[] = {{30000, 30020}, {41000, 41005}};
   story.EraseBlockRanges(erased);
-  Erasure(erased).ApplyTo(written);
+  written.resize(Erasure(erased).ApplyTo(written));
   const TBlockList blocks = story.Finish();
   ASSERT_GT(blocks.size(), 3u);
 
@@ -196,6 +196,53 @@ TEST(StoryBlocks, AnAssembledStoryReadsBackThroughTheViews) {
   EXPECT_EQ(document.blocks.At(1), document.blocks.At(1)) << "a block of a short story stays read";
   EXPECT_NE(rereadChain.At(1), rereadChain.At(1)) << "one of a long story is read on each visit";
   EXPECT_THROW(rereadChain.At(blocks.size()), std::out_of_range);
+}
+
+// A story of many megabytes gives back the memory of its text and runs as its blocks take them, but not what
+// is still to be written: the rest of a run that goes on across a cut, or a table after it.
+TEST(StoryBlocks, ALongStoryLosesNothingToTheMemoryThatItGivesBack) {
+  TestStory story;
+  std::u16string written;
+  std::u16string looks;  // the raise of each character's run
+  const auto write = [&](const std::u16string& text, int16_t raise) {
+    BlockRun run;
+    run.raise = raise;
+    story.Write(text, run);
+    written += text;
+    looks.append(text.size(), static_cast<char16_t>(u'0' + raise));
+  };
+  for (uint32_t line = 1; written.size() < 9'000'000; ++line) {
+    if (line % 100 == 0) {
+      std::u16string lines;
+      for (int i = 0; i < 30; ++i) lines += LineOf(1000);
+      write(lines, 2);
+    } else if (line % 777 == 0) {
+      const auto start = static_cast<uint32_t>(written.size());
+      write(LineOf(3000), 3);
+      story.EndRow(start);
+    } else {
+      for (int16_t run = 0; run < 49; ++run) write(std::u16string(20, u'x'), run % 2);
+      write(LineOf(20), 4);
+    }
+  }
+  const size_t rows = story.Tables().All().size();
+  const TBlockList blocks = story.Finish();
+  ASSERT_GT(blocks.size(), 400u);
+
+  std::u16string joined;
+  std::u16string joinedLooks;
+  size_t tables = 0;
+  for (const auto& block : blocks) {
+    joined += block->text.substr(0, block->Length());
+    for (const BlockRun& run : block->runs) {
+      const uint32_t inText = std::min(run.length, block->Length() + 1 - run.first);
+      joinedLooks.append(inText, static_cast<char16_t>(u'0' + run.raise));
+    }
+    tables += block->tables.size();
+  }
+  EXPECT_TRUE(joined == written);
+  EXPECT_TRUE(joinedLooks == looks);
+  EXPECT_EQ(tables, rows);
 }
 
 TEST(StoryBlocks, FieldNumbersStartOverAfterSixteenBits) {
