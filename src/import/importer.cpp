@@ -117,8 +117,10 @@ class DocumentConverter {
 
   void ReadPageSetup(const Element& root) {
     context_.sections = sections_;
+    const SectionRecord* previous = nullptr;
     for (const SectionRecord& section : sections_) {
-      hostSections_.push_back({BuildHostSection(section, catalogues_.settings, catalogues_.theme)});
+      hostSections_.push_back({BuildHostSection(section, previous, catalogues_.settings, catalogues_.theme)});
+      previous = &section;
     }
 
     const HostSection& first = hostSections_.front();

@@ -26,9 +26,15 @@ auto ConvertSides(const T& sides, Convert convert) {
                                               convert(sides.bottom)};
 }
 
-Flags<HostSectionFlag> BuildHostSectionFlags(const SectionRecord& section) {
+/// The next column after a section of one column is at the top of the next page.
+bool StaysOnPage(const SectionRecord& section, const SectionRecord* previous) {
+  if (section.mark == SectionMark::nextColumn) return !previous || previous->columns.count > 1;
+  return section.mark == SectionMark::continuous;
+}
+
+Flags<HostSectionFlag> BuildHostSectionFlags(const SectionRecord& section, const SectionRecord* previous) {
   using Flag = HostSectionFlag;
-  const bool staysOnPage = section.mark == SectionMark::continuous || section.mark == SectionMark::nextColumn;
+  const bool staysOnPage = StaysOnPage(section, previous);
   Flags<Flag> flags{section.orientation == PageOrientation::portrait ? Flag::kPortrait : Flag::kLandscape,
                     staysOnPage ? Flag::kContinuous : Flag::kNewPage,
                     section.restartsPageNumbers ? Flag::kRestartsNumbering : Flag::kContinuesNumbering};
@@ -94,15 +100,15 @@ void FinishSectionRecord(SectionRecord& section) {
   if (section.columns.count == 0) section.columns = {};
 }
 
-HostSectionRecord BuildHostSection(const SectionRecord& section, const DocumentSettings& settings,
-                                   const Theme& theme) {
+HostSectionRecord BuildHostSection(const SectionRecord& section, const SectionRecord* previous,
+                                   const DocumentSettings& settings, const Theme& theme) {
   HostSectionRecord host;
   host.pageWidth = section.pageWidth;
   host.pageHeight = section.pageHeight;
   host.margins = ConvertSides(section.margins, [](int32_t margin) { return Saturate<int16_t>(margin); });
   host.headerDistance = host.firstHeaderDistance = Saturate<int16_t>(section.headerDistance);
   host.footerDistance = host.firstFooterDistance = Saturate<int16_t>(section.footerDistance);
-  host.flags = BuildHostSectionFlags(section);
+  host.flags = BuildHostSectionFlags(section, previous);
   host.columns = BuildHostColumns(section.columns);
   host.pageBorders = BuildHostPageBorders(section.borders, settings, theme);
   return host;

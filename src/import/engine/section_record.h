@@ -66,8 +66,8 @@ struct SectionRecord {
 /// Replaces the margins, distances and columns that leave no page by ones that do.
 void FinishSectionRecord(SectionRecord& section);
 
-/// Everything but the headers and footers.
-HostSectionRecord BuildHostSection(const SectionRecord& section, const DocumentSettings& settings,
-                                   const Theme& theme);
+/// Everything but the headers and footers. `previous` is the section before, if there is one.
+HostSectionRecord BuildHostSection(const SectionRecord& section, const SectionRecord* previous,
+                                   const DocumentSettings& settings, const Theme& theme);
 
 }  // namespace nq

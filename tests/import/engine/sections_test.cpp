@@ -44,6 +44,15 @@ TEST(Sections, TheFirstOneGivesTheHostItsPage) {
   EXPECT_THAT(imported.MainStory().sections, ElementsAre(SectionRange{1, 1, 2}, SectionRange{2, 3, 5}));
 }
 
+TEST(Sections, ANextColumnIsOnTheNextPageAfterASectionOfOneColumn) {
+  const Imported imported = Import(Body(
+      TextParagraph("one column", "<w:sectPr/>") +
+      TextParagraph("two columns", "<w:sectPr><w:type w:val='nextColumn'/><w:cols w:num='2'/></w:sectPr>") +
+      TextParagraph("last") + "<w:sectPr><w:type w:val='nextColumn'/></w:sectPr>"));
+  EXPECT_TRUE(imported.sections.at(1).flags.Has(HostSectionFlag::kNewPage));
+  EXPECT_TRUE(imported.sections.at(2).flags.Has(HostSectionFlag::kContinuous));
+}
+
 TEST(Sections, ValuesThatLeaveNoPageAreReplaced) {
   const HostSectionRecord section =
       ImportSection("<w:pgMar w:left='7000' w:right='6000' w:top='-5' w:footer='9000'/>").sections.at(0);
