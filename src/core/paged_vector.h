@@ -30,40 +30,36 @@ class PagedVector {
   using const_iterator = const T*;
 
   PagedVector() = default;
-  PagedVector(const PagedVector& other) { append(other.begin(), other.size()); }
-  PagedVector(PagedVector&& other) noexcept { swap(other); }
+  PagedVector(const PagedVector& other) { Append(other.begin(), other.Size()); }
+  PagedVector(PagedVector&& other) noexcept { Swap(other); }
   PagedVector& operator=(PagedVector other) noexcept {
-    swap(other);
+    Swap(other);
     return *this;
   }
   ~PagedVector() { Free(data_, capacity_, releasedBytes_); }
 
-  void swap(PagedVector& other) noexcept {
+  void Swap(PagedVector& other) noexcept {
     std::swap(data_, other.data_);
     std::swap(size_, other.size_);
     std::swap(capacity_, other.capacity_);
     std::swap(releasedBytes_, other.releasedBytes_);
   }
 
-  size_t size() const { return size_; }
-  size_t capacity() const { return capacity_; }
+  size_t Size() const { return size_; }
+  size_t Capacity() const { return capacity_; }
   bool empty() const { return size_ == 0; }
-  T* data() { return data_; }
-  const T* data() const { return data_; }
+  T* Data() { return data_; }
+  const T* Data() const { return data_; }
   T* begin() { return data_; }
   T* end() { return data_ + size_; }
   const T* begin() const { return data_; }
   const T* end() const { return data_ + size_; }
-  auto rbegin() const { return std::reverse_iterator(end()); }
-  auto rend() const { return std::reverse_iterator(begin()); }
   T& operator[](size_t index) { return data_[index]; }
   const T& operator[](size_t index) const { return data_[index]; }
-  T& front() { return data_[0]; }
-  const T& front() const { return data_[0]; }
-  T& back() { return data_[size_ - 1]; }
-  const T& back() const { return data_[size_ - 1]; }
+  T& Back() { return data_[size_ - 1]; }
+  const T& Back() const { return data_[size_ - 1]; }
 
-  void reserve(size_t count) {
+  void Reserve(size_t count) {
     if (count <= capacity_) return;
     if (count > std::numeric_limits<size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
     if (!IsPaged(count)) {
@@ -87,25 +83,24 @@ class PagedVector {
     capacity_ = bytes / sizeof(T);
   }
 
-  void push_back(const T& value) {
-    if (size_ == capacity_) reserve(GrownCapacity(size_, 1));
+  void PushBack(const T& value) {
+    if (size_ == capacity_) Reserve(GrownCapacity(size_, 1));
     data_[size_++] = value;
   }
-  void append(const T* first, size_t count) {
+  void Append(const T* first, size_t count) {
     if (count == 0) return;
-    if (capacity_ - size_ < count) reserve(GrownCapacity(size_, count));
+    if (capacity_ - size_ < count) Reserve(GrownCapacity(size_, count));
     std::memcpy(data_ + size_, first, count * sizeof(T));
     size_ += count;
   }
-  void append(std::span<const T> values) { append(values.data(), values.size()); }
-  void pop_back() { --size_; }
+  void Append(std::span<const T> values) { Append(values.data(), values.size()); }
+  void PopBack() { --size_; }
   /// New elements are value-initialised.
-  void resize(size_t count) {
-    reserve(count);
+  void Resize(size_t count) {
+    Reserve(count);
     if (count > size_) std::uninitialized_value_construct(data_ + size_, data_ + count);
     size_ = count;
   }
-  void clear() { size_ = 0; }
 
   /// Gives back the whole pages that hold nothing but the first `count` elements. Nothing may read them
   /// again, nor make the vector grow; it can still shrink and be destroyed.

@@ -49,7 +49,7 @@ void CBlockBuilder::EraseBlockRanges(std::span<const CharRange> ranges) { Erase(
 
 void CBlockBuilder::Erase(const Erasure& erasure, bool keepsLeadingShapes) {
   if (erasure.IsEmpty()) return;
-  story_.text.resize(erasure.ApplyTo(story_.text));
+  story_.text.Resize(erasure.ApplyTo(story_.text));
   story_.paragraphs.Erase(erasure);
   story_.runs.Erase(erasure);
   story_.sections.Erase(erasure);

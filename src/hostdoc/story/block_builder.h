@@ -35,9 +35,9 @@ class CBlockBuilder {
   // Text.
 
   std::u16string_view Text() const { return story_.Text(); }
-  uint32_t Length() const { return static_cast<uint32_t>(story_.text.size()); }
-  void Append(char16_t character) { story_.text.push_back(character); }
-  void Append(std::u16string_view text) { story_.text.append(text.data(), text.size()); }
+  uint32_t Length() const { return static_cast<uint32_t>(story_.text.Size()); }
+  void Append(char16_t character) { story_.text.PushBack(character); }
+  void Append(std::u16string_view text) { story_.text.Append(text.data(), text.size()); }
   /// The characters of a range, to be changed in place.
   std::span<char16_t> Characters(CharRange range);
 

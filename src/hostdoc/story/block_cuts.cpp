@@ -48,7 +48,7 @@ class CutChooser {
   CutChooser(const StoryContent& story, std::span<const HostBookmarkRecord> bookmarks)
       : story_(story),
         bookmarksAhead_(bookmarks),
-        total_(static_cast<uint32_t>(story.text.size())),
+        total_(static_cast<uint32_t>(story.text.Size())),
         candidates_(ListCandidates(story.tables, total_)) {}
 
   std::vector<BlockCut> ChooseAll() {
@@ -159,8 +159,8 @@ std::vector<BlockCut> ChooseCuts(const StoryContent& story, std::span<const Host
 }
 
 BlockCut ChooseTruncation(const StoryContent& story) {
-  if (story.text.size() <= kMaxBlockPosition) {
-    return {static_cast<uint32_t>(story.text.size()), BlockEnding::kStoryEnd};
+  if (story.text.Size() <= kMaxBlockPosition) {
+    return {static_cast<uint32_t>(story.text.Size()), BlockEnding::kStoryEnd};
   }
   uint32_t limit = kLongestBlock;
   for (const StoryTable& table : story.tables.All()) {

@@ -14,7 +14,7 @@ uint32_t LastCharacterOf(const BlockRun& run) { return run.length == 0 ? run.fir
 
 const BlockRun& RunList::RunAt(uint32_t character) const {
   const auto found = std::ranges::upper_bound(runs_, character, {}, &BlockRun::End);
-  return found == runs_.end() ? runs_.back() : *found;
+  return found == runs_.end() ? runs_.Back() : *found;
 }
 
 bool RunList::Append(BlockRun run, const HostFontRecord& font, uint32_t end) {
@@ -23,7 +23,7 @@ bool RunList::Append(BlockRun run, const HostFontRecord& font, uint32_t end) {
   if (!runs_.empty() && FontOf(Last()) == font) {
     run.font = Last().font;
     if (run.SameAttributes(Last())) {
-      runs_.back().length += run.length;
+      runs_.Back().length += run.length;
       return false;
     }
     fonts_.Retain(run.font);
@@ -31,36 +31,36 @@ bool RunList::Append(BlockRun run, const HostFontRecord& font, uint32_t end) {
     run.font = fonts_.Acquire(font);
   }
   CountFieldRun(run.field.id);
-  if (runs_.size() == runs_.capacity()) runs_.reserve(GrownCapacity(runs_.size(), 1));
-  runs_.push_back(run);
+  if (runs_.Size() == runs_.Capacity()) runs_.Reserve(GrownCapacity(runs_.Size(), 1));
+  runs_.PushBack(run);
   return true;
 }
 
 void RunList::MergeLastRuns() {
-  if (runs_.size() < 2) return;
-  BlockRun& previous = runs_[runs_.size() - 2];
+  if (runs_.Size() < 2) return;
+  BlockRun& previous = runs_[runs_.Size() - 2];
   BlockRun merged = Last();
   if (merged.field.id == 0 || merged.field.id != previous.field.id) return;
   merged.first = previous.first;
   merged.length += previous.length;
   Release(previous);
   previous = merged;
-  runs_.pop_back();
+  runs_.PopBack();
 }
 
 void RunList::DropEmptyRuns() {
   size_t kept = 0;
-  for (size_t i = 0; i < runs_.size(); ++i) {
+  for (size_t i = 0; i < runs_.Size(); ++i) {
     const BlockRun& run = runs_[i];
     const bool isFirstMarkerHere = run.field.id != 0 && (kept == 0 || runs_[kept - 1].length != 0);
-    const bool isOnlyRun = kept == 0 && i + 1 == runs_.size();
+    const bool isOnlyRun = kept == 0 && i + 1 == runs_.Size();
     if (run.length != 0 || isFirstMarkerHere || isOnlyRun) {
       runs_[kept++] = run;
     } else {
       Release(run);
     }
   }
-  runs_.resize(kept);
+  runs_.Resize(kept);
 }
 
 const BlockRun* RunList::FindFieldRun(uint32_t fieldId) const {
@@ -72,14 +72,14 @@ std::optional<CharRange> RunList::GetAttributeRange(uint32_t fieldId) const {
   const std::optional<size_t> first = FirstRunOfField(fieldId);
   if (!first) return std::nullopt;
   size_t last = *first;
-  while (last + 1 < runs_.size() && runs_[last + 1].field.id == fieldId) ++last;
+  while (last + 1 < runs_.Size() && runs_[last + 1].field.id == fieldId) ++last;
   return CharRange{runs_[*first].first, LastCharacterOf(runs_[last])};
 }
 
 FieldExtent RunList::ClassifyRunAttribute(uint32_t fieldId) const {
   if (fieldId != 0 && !runs_.empty() && Last().field.id == fieldId) {
-    for (auto run = runs_.rbegin(); run != runs_.rend() && run->field.id == fieldId; ++run) {
-      if (run->length != 0) return FieldExtent::kText;
+    for (size_t i = runs_.Size(); i > 0 && runs_[i - 1].field.id == fieldId; --i) {
+      if (runs_[i - 1].length != 0) return FieldExtent::kText;
     }
     return FieldExtent::kMarkerOnly;
   }
@@ -210,7 +210,7 @@ size_t RunList::FirstRunReaching(uint32_t character) const {
 // runs.
 std::optional<size_t> RunList::FirstRunOfField(uint32_t fieldId) const {
   if (fieldId == 0 || fieldId >= runsPerField_.size() || runsPerField_[fieldId] == 0) return std::nullopt;
-  size_t index = runs_.size();
+  size_t index = runs_.Size();
   for (uint32_t unmet = runsPerField_[fieldId]; unmet != 0;) {
     if (runs_[--index].field.id == fieldId) --unmet;
   }
@@ -220,16 +220,16 @@ std::optional<size_t> RunList::FirstRunOfField(uint32_t fieldId) const {
 // The runs stay counted as users of their fonts and fields until they are released or merged.
 std::vector<BlockRun> RunList::TakeTail(size_t from) {
   std::vector<BlockRun> tail(runs_.begin() + static_cast<ptrdiff_t>(from), runs_.end());
-  runs_.resize(from);
+  runs_.Resize(from);
   return tail;
 }
 
 void RunList::PushOrMerge(const BlockRun& run, bool mayMerge) {
   if (mayMerge && !runs_.empty() && run.SameAttributes(Last())) {
-    runs_.back().length += run.length;
+    runs_.Back().length += run.length;
     Release(run);
   } else {
-    runs_.push_back(run);
+    runs_.PushBack(run);
   }
 }
 

@@ -26,9 +26,9 @@ class RunList {
  public:
   std::span<const BlockRun> All() const { return runs_; }
   bool IsEmpty() const { return runs_.empty(); }
-  const BlockRun& Last() const { return runs_.back(); }
+  const BlockRun& Last() const { return runs_.Back(); }
   /// The last character that a run covers.
-  uint32_t End() const { return runs_.empty() ? 0 : runs_.back().End() - 1; }
+  uint32_t End() const { return runs_.empty() ? 0 : runs_.Back().End() - 1; }
   const CountedPool<HostFontRecord>& Fonts() const { return fonts_; }
   const HostFontRecord& FontOf(const BlockRun& run) const { return fonts_.Get(run.font); }
   /// The run that covers the character; the last one for a character beyond them.

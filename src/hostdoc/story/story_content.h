@@ -35,7 +35,7 @@ struct StoryContent {
   std::vector<InlineObject> objects;
   std::vector<AnchoredShape> shapes;
 
-  std::u16string_view Text() const { return {text.data(), text.size()}; }
+  std::u16string_view Text() const { return {text.Data(), text.Size()}; }
   const HostRecord* FindRecord(uint32_t fieldId) const {
     const auto found = records.find(fieldId);
     return found == records.end() ? nullptr : &found->second;
