@@ -60,11 +60,11 @@ class CBlockBuilder {
 
   const ParagraphList& Paragraphs() const { return story_.paragraphs; }
   /// Closes a paragraph with the last character of the text.
-  /// Of the paragraph that was closed last, once the next one shows that it needs another.
-  void ReformatLastParagraph(const HostParaFormatEx& format) { story_.paragraphs.ReformatLast(format); }
   void AddParagraph(uint16_t style, const HostParaFormatEx& format) {
     story_.paragraphs.Add(style, format, Length());
   }
+  /// Of the paragraph that was closed last, once the next one shows that it needs another.
+  void ReformatLastParagraph(const HostParaFormatEx& format) { story_.paragraphs.ReformatLast(format); }
 
   // Fields.
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/numbers.h"
-
 namespace nq {
 namespace {
 
@@ -31,7 +29,6 @@ bool RunList::Append(BlockRun run, const HostFontRecord& font, uint32_t end) {
     run.font = fonts_.Acquire(font);
   }
   CountFieldRun(run.field.id);
-  if (runs_.Size() == runs_.Capacity()) runs_.Reserve(GrownCapacity(runs_.Size(), 1));
   runs_.PushBack(run);
   return true;
 }
