@@ -109,6 +109,7 @@ class DocumentConverter {
     ReadPageSetup(mainDocument_->Root());
     const Relationships& relationships = package_.MainRelationships();
     CollectBookmarkReferences(mainDocument_->Root(), context_.referredBookmarks);
+    CollectHeaderFooterReferences(package_, sections_, context_.referredBookmarks);
     blocks_ = ReadStory(body_, {StoryKind::kMain, &relationships}, context_, &docData_);
     ParseDeferredStories(blocks_, relationships, context_);
     // The body's tree, often the largest thing in memory, makes room for the host document.
@@ -134,7 +135,6 @@ class DocumentConverter {
 
   void ReadSectionStories() {
     const auto readStory = [this](const Element& story, const StoryPlace& place) {
-      CollectBookmarkReferences(story, context_.referredBookmarks);
       const TBlockList blocks = ReadStory(story, place, context_, nullptr);
       ParseDeferredStories(blocks, *place.relationships, context_);
       return blocks.front();

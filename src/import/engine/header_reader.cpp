@@ -1,3 +1,4 @@
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -5,6 +6,7 @@
 #include <vector>
 
 #include "import/engine/headers_footers.h"
+#include "import/fields/bookmark_references.h"
 #include "import/parts/source_package.h"
 
 namespace nq {
@@ -69,6 +71,19 @@ void ReadHeadersFooters(const SourcePackage& package, std::span<const SectionRec
   for (const HeaderSlot slot : kHeaderSlots) slots.emplace_back(slot, package, readStory);
   for (size_t index = 0; index < sections.size(); ++index) {
     for (HeaderSlotReader& slot : slots) slot.ReadNext(index, sections[index], hosts);
+  }
+}
+
+void CollectHeaderFooterReferences(const SourcePackage& package, std::span<const SectionRecord> sections,
+                                   CStringPool& references) {
+  std::unordered_set<std::u16string_view> seen;
+  for (const SectionRecord& section : sections) {
+    for (const std::u16string& name : section.headerParts.values) {
+      if (name.empty() || !seen.insert(name).second) continue;
+      if (const std::optional<ParsedPart> part = package.ParsePart(name)) {
+        CollectBookmarkReferences(part->Root(), references);
+      }
+    }
   }
 }
 

@@ -21,6 +21,11 @@ using HeaderStoryReader =
 void ReadHeadersFooters(const SourcePackage& package, std::span<const SectionRecord> sections,
                         const HeaderStoryReader& readStory, std::span<HostSection> hosts);
 
+/// Adds the bookmarks that the headers and footers of `sections` refer to, which the body must keep although
+/// it is read before them.
+void CollectHeaderFooterReferences(const SourcePackage& package, std::span<const SectionRecord> sections,
+                                   CStringPool& references);
+
 /// Completes the other slots. In a package they inherit, or stay blank; the host must be told so for each.
 void PrepareSectionStories(std::span<const SectionRecord> sections, const DocumentSettings& settings,
                            std::span<HostSection> hosts);

@@ -46,6 +46,16 @@ TEST(Bookmarks, WordsOwnTargetsStayWhereAFieldOrALinkRefersToThem) {
               ElementsAre(R"( REF _Ref1 \h )", R"( HYPERLINK \l "_Hlt3" )"));
 }
 
+// The body is read before its headers, so what they refer to must be known before.
+TEST(Bookmarks, WordsOwnTargetsStayWhereAHeaderRefersToThem) {
+  const std::string reference =
+      "<w:p><w:fldSimple w:instr=' REF _Ref7 '>" + TextRun("7") + "</w:fldSimple></w:p>";
+  Docx package = Body("<w:p>" + Bookmark("1", "_Ref7") + Bookmark("2", "_Ref8") +
+                      "</w:p><w:sectPr><w:headerReference w:type='default' r:id='H'/></w:sectPr>");
+  package.Header("H", reference);
+  EXPECT_THAT(Values(RoundTrip(package).Body(), "bookmarkStart", "name"), ElementsAre("_Ref7"));
+}
+
 TEST(Bookmarks, TheyKeepTheirExtentOnlyWhenTheHostAsks) {
   const Docx package = Body("<w:p>" + TextRun("a ") + Bookmark("1", "name", "word") + "</w:p>");
   const Imported ranged = Import(package, QV_OPTION_BOOKMARK_RANGES);
