@@ -225,8 +225,8 @@ bool ParagraphReader::IsDropped(const Element& paragraph) {
   return !writer_.CanInsertText() || HasHiddenMark(paragraph);
 }
 
-/// An empty paragraph whose mark is hidden takes no line: its mark joins the next paragraph. The last one of a
-/// story has no next paragraph to join and shows, and so does a mark that a revision inserted or deleted.
+/// An empty paragraph whose mark is hidden takes no line: its mark joins the next paragraph. The last one of
+/// a story has no next paragraph to join and shows, and so does a mark that a revision inserted or deleted.
 bool ParagraphReader::HasHiddenMark(const Element& paragraph) const {
   return open_.markFormat && open_.markFormat->flags.Has(CharFlag::kVanish) && !open_.markIsRevised &&
          paragraph != finalParagraph_;

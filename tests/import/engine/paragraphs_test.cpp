@@ -68,7 +68,8 @@ TEST(Paragraphs, AnEmptyParagraphWithAHiddenMarkLeavesNoMarkWhereItJoinsTheNext)
   const std::string hidden = TextParagraph("", "<w:rPr><w:vanish/></w:rPr>");
   const std::string inserted = TextParagraph("", "<w:rPr><w:ins w:id='1' w:author='A'/><w:vanish/></w:rPr>");
   const auto cell = [](const std::string& content) {
-    return "<w:tbl><w:tblGrid><w:gridCol w:w='2000'/></w:tblGrid><w:tr><w:tc>" + content + "</w:tc></w:tr></w:tbl>";
+    return "<w:tbl><w:tblGrid><w:gridCol w:w='2000'/></w:tblGrid><w:tr><w:tc>" + content +
+           "</w:tc></w:tr></w:tbl>";
   };
   const struct {
     const char* what;
