@@ -22,8 +22,10 @@ class ObjectWriter::Cursor final : public StoryObjects {
 
   void WriteAnchoredObjects(const HostBlockView& block, uint32_t last, xml::Node paragraph,
                             ObjectSite& site) override {
-    // The block's last paragraph also takes what is anchored beyond the text.
-    const Anchor end(block.index, last < block.Length() ? last : std::numeric_limits<uint32_t>::max());
+    // The block's last paragraph also takes what is anchored beyond the text. At the end of the story that is
+    // the final NUL's paragraph, written even where the paragraph before it ends in a mark of its own.
+    const uint32_t lastWritten = block.isLast ? block.Length() + 1 : block.Length();
+    const Anchor end(block.index, last < lastWritten ? last : std::numeric_limits<uint32_t>::max());
     while (next_ < anchored_.size() && AnchorOf(*anchored_[next_]) <= end)
       writer_.WriteObject(*anchored_[next_++], paragraph, part_, site);
   }

@@ -200,7 +200,7 @@ void ParagraphReader::NoteClosedParagraph() {
 
 void ParagraphReader::OnParagraphEnd(const Element& paragraph) {
   writer_.Fields().EndUnendedInstructions();
-  if (IsDropped()) return;
+  if (IsDropped(paragraph)) return;
 
   formats_.run = open_.markFormat ? *open_.markFormat : baseRun_;
   writer_.SelectFont();
@@ -220,9 +220,16 @@ void ParagraphReader::OnParagraphEnd(const Element& paragraph) {
 
 /// A paragraph of which nothing shows, because it is hidden or part of a field's instruction, leaves no mark.
 /// A cell and a section still need theirs.
-bool ParagraphReader::IsDropped() {
-  return !open_.endsSection && writer_.IsParagraphEmpty() && !writer_.CanInsertText() &&
-         !writer_.IsLastParagraphOfCell();
+bool ParagraphReader::IsDropped(const Element& paragraph) {
+  if (open_.endsSection || !writer_.IsParagraphEmpty() || writer_.IsLastParagraphOfCell()) return false;
+  return !writer_.CanInsertText() || HasHiddenMark(paragraph);
+}
+
+/// An empty paragraph whose mark is hidden takes no line: its mark joins the next paragraph. The last one of
+/// a story has no next paragraph to join and shows, and so does a mark that a revision inserted or deleted.
+bool ParagraphReader::HasHiddenMark(const Element& paragraph) const {
+  return open_.markFormat && open_.markFormat->flags.Has(CharFlag::kVanish) && !open_.markIsRevised &&
+         paragraph != finalParagraph_;
 }
 
 /// An empty paragraph that only carries a section break is left out, unless the section would then be empty.

@@ -62,7 +62,8 @@ class ParagraphReader {
   void DropClosedSpaceAfter();
   void NoteClosedParagraph();
 
-  bool IsDropped();
+  bool IsDropped(const Element& paragraph);
+  bool HasHiddenMark(const Element& paragraph) const;
   bool NeedsMarkBeforeSectionEnd() const;
   bool CanShareStoryEnd(const Element& paragraph) const;
 

@@ -106,6 +106,17 @@ TEST(PictureExport, EachObjectLandsInTheParagraphThatHoldsItsAnchor) {
   EXPECT_EQ(paragraphs, "2one 1two 3six 4ten ");
 }
 
+TEST(PictureExport, AnObjectAnchoredAtTheFinalNulStaysInTheLastParagraph) {
+  HostDocument document(u"one\n");
+  document.Block().anchoredObjects = {Anchored(Picture(), 5)};
+
+  const Exported exported = Export(document);
+  const std::vector<xml::Node> paragraphs = FindAll(exported.Body(), "p");
+  ASSERT_EQ(paragraphs.size(), 2u);
+  EXPECT_EQ(FindAll(paragraphs[0], "drawing").size(), 0u);
+  EXPECT_EQ(FindAll(paragraphs[1], "drawing").size(), 1u);
+}
+
 TEST(PictureExport, ObjectsStackAsTheHostSaysOrElseInTextOrder) {
   HostDocument document(u"text");
   document.Block().anchoredObjects = {Anchored(Picture()), Anchored(Picture())};

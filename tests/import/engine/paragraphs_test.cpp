@@ -56,11 +56,33 @@ TEST(Paragraphs, AHiddenListItemLeavesNeitherAMarkNorItsNumber) {
 
 TEST(Paragraphs, TheMarksPropertiesAreItsAlone) {
   const std::string mark = "<w:rPr><w:b/><w:vanish/></w:rPr>";
-  const Imported imported = Import(Body(TextParagraph("", mark) + TextParagraph("a", mark)));
+  const Imported imported = Import(Body(TextParagraph("a", mark) + TextParagraph("b")));
   const ImportedBlock story = imported.MainStory();
-  EXPECT_EQ(story.Text(), u"\na\n");
+  EXPECT_EQ(story.Text(), u"a\nb\n");
   EXPECT_EQ(story.FontOfText(u"\n").weight, HostFontRecord::kBoldWeight);
   EXPECT_EQ(story.FontOfText(u"a").weight, HostFontRecord::kNormalWeight);
+}
+
+// An empty paragraph whose mark is hidden takes no line, unless nothing follows it for the mark to join.
+TEST(Paragraphs, AnEmptyParagraphWithAHiddenMarkLeavesNoMarkWhereItJoinsTheNext) {
+  const std::string hidden = TextParagraph("", "<w:rPr><w:vanish/></w:rPr>");
+  const std::string inserted = TextParagraph("", "<w:rPr><w:ins w:id='1' w:author='A'/><w:vanish/></w:rPr>");
+  const auto cell = [](const std::string& content) {
+    return "<w:tbl><w:tblGrid><w:gridCol w:w='2000'/></w:tblGrid><w:tr><w:tc>" + content +
+           "</w:tc></w:tr></w:tbl>";
+  };
+  const struct {
+    const char* what;
+    std::string body;
+    std::u16string text;
+  } cases[] = {
+      {"between two paragraphs", TextParagraph("a") + hidden + TextParagraph("b"), u"a\nb\n"},
+      {"before a table", hidden + cell(TextParagraph("c")) + TextParagraph("b"), u"c\nb\n"},
+      {"the last of the body", TextParagraph("a") + hidden, u"a\n"},
+      {"the last of a cell", cell(TextParagraph("c") + hidden) + TextParagraph("b"), u"c\n\nb\n"},
+      {"a mark that a revision inserted", TextParagraph("a") + inserted + TextParagraph("b"), u"a\n\nb\n"},
+  };
+  for (const auto& row : cases) EXPECT_EQ(Import(Body(row.body)).MainStory().Text(), row.text) << row.what;
 }
 
 TEST(Paragraphs, OwnIndentsWinOverThoseOfTheListLevel) {
