@@ -11,8 +11,8 @@
 namespace nq {
 namespace {
 
-/// Each reading of a part costs as much as the part; a section that numbers its pages in a way of its own asks
-/// for one more, and this many are enough for the ways that real documents mix.
+/// Each reading of a part costs as much as the part; a section that numbers its pages in a way of its own
+/// asks for one more, and this many are enough for the ways that real documents mix.
 constexpr size_t kMaxReadingsOfAPart = 8;
 
 /// A page number in a header or footer keeps the style, and the start, of the section that it was read for.

@@ -111,8 +111,9 @@ TEST(Headers, ASectionThatNumbersItsPagesInAWayOfItsOwnReadsThePartAgain) {
 TEST(Headers, APartIsReadAgainOnlySoOften) {
   std::string body;
   for (int start = 1; start <= 10; ++start) {
-    body += TextParagraph("x", "<w:sectPr><w:headerReference r:id='A' w:type='default'/><w:pgNumType w:start='" +
-                                   std::to_string(start) + "'/></w:sectPr>");
+    body +=
+        TextParagraph("x", "<w:sectPr><w:headerReference r:id='A' w:type='default'/><w:pgNumType w:start='" +
+                               std::to_string(start) + "'/></w:sectPr>");
   }
   EXPECT_THAT(Shown(Body(body).Header("A", TextParagraph("A"))),
               ElementsAre("[A]", "[A]", "[A]", "[A]", "[A]", "[A]", "[A]", "[A]", "8", "8"));
