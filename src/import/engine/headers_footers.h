@@ -16,8 +16,10 @@ class SourcePackage;
 using HeaderStoryReader =
     std::function<std::shared_ptr<TBlock>(const Element& story, const StoryPlace& place)>;
 
-/// Gives each slot that names a part its block, or points it to the earlier section that has it. `hosts` has
-/// one entry for each of `sections`.
+/// Gives each slot that names a part its block, or points it to the earlier section that has it. A section
+/// whose page numbers differ in style or start from those of the part it shows gets a reading of its own,
+/// named or inherited, since the host keeps them in the part's page-number fields. `hosts` has one entry for
+/// each of `sections`.
 void ReadHeadersFooters(const SourcePackage& package, std::span<const SectionRecord> sections,
                         const HeaderStoryReader& readStory, std::span<HostSection> hosts);
 

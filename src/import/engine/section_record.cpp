@@ -1,6 +1,7 @@
 #include "import/engine/section_record.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/numbers.h"
 #include "import/parts/document_settings.h"
@@ -8,9 +9,16 @@
 namespace nq {
 namespace {
 
+/// A negative top or bottom margin keeps the text that far from the edge however tall the header or footer
+/// grows; the host's margins are all the kind that give way to them, so the distance is the nearest it holds.
+void MakeMarginsPositive(Sides<int32_t>& margins) {
+  margins.left = std::max(margins.left, 0);
+  margins.right = std::max(margins.right, 0);
+  margins.top = Saturate<int32_t>(std::abs(int64_t{margins.top}));
+  margins.bottom = Saturate<int32_t>(std::abs(int64_t{margins.bottom}));
+}
+
 void FitOppositeMargins(int32_t& first, int32_t& second, uint32_t pageExtent) {
-  first = std::max(first, 0);
-  second = std::max(second, 0);
   if (int64_t{first} + second >= pageExtent) first = second = 0;
 }
 
@@ -93,6 +101,7 @@ int32_t SectionRecord::ColumnWidth() const {
 }
 
 void FinishSectionRecord(SectionRecord& section) {
+  MakeMarginsPositive(section.margins);
   FitOppositeMargins(section.margins.left, section.margins.right, section.pageWidth);
   FitOppositeMargins(section.margins.top, section.margins.bottom, section.pageHeight);
   FitHeaderDistance(section.headerDistance, section.pageHeight);

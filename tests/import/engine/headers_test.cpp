@@ -88,6 +88,37 @@ TEST(Headers, ATitlePageInheritsWhatTheLastOneShowed) {
   EXPECT_THAT(shown({Reference("A") + kTitlePage, "", kTitlePage}), ElementsAre("[]", "-", "[]"));
 }
 
+TEST(Headers, ASectionThatNumbersItsPagesInAWayOfItsOwnReadsThePartAgain) {
+  const std::string footer = "<w:footerReference r:id='F' w:type='default'/>";
+  const auto numbered = [](std::initializer_list<std::string> sections) {
+    return Sections(sections).Footer("F", "<w:p><w:fldSimple w:instr=' PAGE '/></w:p>");
+  };
+  const std::string roman = "<w:pgNumType w:fmt='lowerRoman'/>";
+  const std::string restart = "<w:pgNumType w:start='1'/>";
+  EXPECT_THAT(Shown(numbered({footer + roman, "", restart, footer, footer + roman}), HeaderSlot::kFooter),
+              ElementsAre("[]", "[]", "same", "2", "1"));
+
+  const Docx restarting = numbered({footer, "<w:pgNumType w:start='5'/>", footer});
+  EXPECT_THAT(Shown(restarting, HeaderSlot::kFooter), ElementsAre("[]", "[]", "2"));
+  const Imported imported = Import(restarting);
+  const auto startOf = [&](size_t section) {
+    return imported.Header(HeaderSlot::kFooter, section).records.at(0).value & 0xFFFF;
+  };
+  EXPECT_EQ(startOf(0), 1u);
+  EXPECT_EQ(startOf(1), 5u);
+}
+
+TEST(Headers, APartIsReadAgainOnlySoOften) {
+  std::string body;
+  for (int start = 1; start <= 10; ++start) {
+    body +=
+        TextParagraph("x", "<w:sectPr><w:headerReference r:id='A' w:type='default'/><w:pgNumType w:start='" +
+                               std::to_string(start) + "'/></w:sectPr>");
+  }
+  EXPECT_THAT(Shown(Body(body).Header("A", TextParagraph("A"))),
+              ElementsAre("[A]", "[A]", "[A]", "[A]", "[A]", "[A]", "[A]", "[A]", "8", "8"));
+}
+
 TEST(Headers, TheLastParagraphOfAFooterEndsWithTheNul) {
   const Imported imported = Import(Sections({"<w:footerReference r:id='F' w:type='default'/>"})
                                        .Footer("F", TextParagraph("a") + TextParagraph("b")));

@@ -56,8 +56,15 @@ TEST(Sections, ANextColumnIsOnTheNextPageAfterASectionOfOneColumn) {
 TEST(Sections, ValuesThatLeaveNoPageAreReplaced) {
   const HostSectionRecord section =
       ImportSection("<w:pgMar w:left='7000' w:right='6000' w:top='-5' w:footer='9000'/>").sections.at(0);
-  EXPECT_EQ(section.margins, (Sides<int16_t>{0, 0, 0, 1440}));
+  EXPECT_EQ(section.margins, (Sides<int16_t>{0, 5, 0, 1440}));
   EXPECT_EQ(section.footerDistance, 720);
+}
+
+TEST(Sections, ANegativeTopOrBottomMarginKeepsItsDistanceFromTheEdge) {
+  const auto margins = [](const std::string& xml) { return ImportSection(xml).sections.at(0).margins; };
+  EXPECT_EQ(margins("<w:pgMar w:left='-10' w:top='-1440' w:right='1800' w:bottom='-720'/>"),
+            (Sides<int16_t>{0, 1440, 1800, 720}));
+  EXPECT_EQ(margins("<w:pgMar w:top='-9000' w:bottom='7000'/>"), (Sides<int16_t>{1440, 0, 1440, 0}));
 }
 
 TEST(Sections, TheGutterWidensTheLeftMargin) {
