@@ -190,6 +190,16 @@ void LeaveRepeatsToInheritance(std::vector<ExportSection>& sections, HeaderSlot 
   }
 }
 
+/// An empty header or footer only keeps a section from inheriting; the first section has nothing to inherit,
+/// and Word shows its missing parts as empty ones.
+void LeaveBlanksOfFirstSection(ExportSection& first) {
+  for (HeaderFooter& slot : first.slots.values) {
+    const bool isBlank = slot.story && slot.pageObjects.empty() && slot.story->Count() == 1 &&
+                         slot.story->LengthOf(0) == 0 && slot.story->Front()->anchoredObjects.empty();
+    if (isBlank) slot = {};
+  }
+}
+
 std::optional<uint32_t> FindPageNumberStart(const ExportSection& section) {
   for (const HeaderFooter& slot : section.slots.values) {
     if (!slot.story) continue;
@@ -230,6 +240,7 @@ ExportSections BuildExportSections(const DocumentSetup& setup) {
   SpellOutSlots(sections, kHeaderFamily);
   SpellOutSlots(sections, kFooterFamily);
   for (const HeaderSlot slot : kHeaderSlots) LeaveRepeatsToInheritance(sections.list, slot);
+  LeaveBlanksOfFirstSection(sections.list.front());
   FindPageNumberStarts(sections.list);
   return sections;
 }

@@ -152,6 +152,19 @@ TEST(Headers, TheOrdinaryHeaderStandsInOnEvenAndFirstPages) {
   EXPECT_EQ(FindAll(exported.Root("word/settings.xml"), "evenAndOddHeaders").size(), 1u);
 }
 
+// An empty part only keeps a section from inheriting, and the first section has nothing to inherit.
+TEST(Headers, TheFirstSectionLeavesOutTheEmptyOnes) {
+  HostDocument document = Sections(2);
+  for (HostSection& section : document.sections) {
+    section.blocks[HeaderSlot::kHeader] = MakeBlock(u"head");
+    section.blocks[HeaderSlot::kFirstHeader] = MakeBlock(u"");
+  }
+  document.sections[1].blocks[HeaderSlot::kFirstHeader] = MakeBlock(u"first");
+  const Exported exported = Export(document);
+  EXPECT_THAT(Headers(exported, "_first"), ElementsAre("-", "p(r(t'first'))"));
+  EXPECT_EQ(FindAll(exported.Body(), "titlePg").size(), 2u);
+}
+
 TEST(Headers, ThePageNumberFieldGivesTheStartOfTheSectionThatRestarts) {
   HostDocument document = Sections(3);
   document.sections[1].flags.Set(HostSectionFlag::kRestartsNumbering);
