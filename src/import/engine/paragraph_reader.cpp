@@ -202,7 +202,7 @@ void ParagraphReader::OnParagraphEnd(const Element& paragraph) {
   writer_.Fields().EndUnendedInstructions();
   if (IsDropped()) return;
 
-  formats_.run = open_.markFormat ? *open_.markFormat : baseRun_;
+  formats_.run = MarkFormat();
   writer_.SelectFont();
   if (CanShareStoryEnd(paragraph)) return writer_.MakeParagraphFinal();
 
@@ -219,10 +219,10 @@ void ParagraphReader::OnParagraphEnd(const Element& paragraph) {
 }
 
 /// A paragraph of which nothing shows, because it is hidden or part of a field's instruction, leaves no mark.
-/// A cell and a section still need theirs.
+/// Word also hides an empty paragraph whose mark alone is hidden. A cell and a section still need theirs.
 bool ParagraphReader::IsDropped() {
-  return !open_.endsSection && writer_.IsParagraphEmpty() && !writer_.CanInsertText() &&
-         !writer_.IsLastParagraphOfCell();
+  const bool isHidden = !writer_.CanInsertText() || MarkFormat().flags.Has(CharFlag::kVanish);
+  return !open_.endsSection && writer_.IsParagraphEmpty() && isHidden && !writer_.IsLastParagraphOfCell();
 }
 
 /// An empty paragraph that only carries a section break is left out, unless the section would then be empty.

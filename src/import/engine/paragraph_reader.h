@@ -63,6 +63,7 @@ class ParagraphReader {
   void NoteClosedParagraph();
 
   bool IsDropped();
+  const CharFormat& MarkFormat() const { return open_.markFormat ? *open_.markFormat : baseRun_; }
   bool NeedsMarkBeforeSectionEnd() const;
   bool CanShareStoryEnd(const Element& paragraph) const;
 

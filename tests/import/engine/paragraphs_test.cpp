@@ -55,12 +55,19 @@ TEST(Paragraphs, AHiddenListItemLeavesNeitherAMarkNorItsNumber) {
 }
 
 TEST(Paragraphs, TheMarksPropertiesAreItsAlone) {
-  const std::string mark = "<w:rPr><w:b/><w:vanish/></w:rPr>";
-  const Imported imported = Import(Body(TextParagraph("", mark) + TextParagraph("a", mark)));
+  const Imported imported = Import(Body(TextParagraph("", "<w:rPr><w:b/></w:rPr>") +
+                                        TextParagraph("a", "<w:rPr><w:b/><w:vanish/></w:rPr>")));
   const ImportedBlock story = imported.MainStory();
   EXPECT_EQ(story.Text(), u"\na\n");
   EXPECT_EQ(story.FontOfText(u"\n").weight, HostFontRecord::kBoldWeight);
   EXPECT_EQ(story.FontOfText(u"a").weight, HostFontRecord::kNormalWeight);
+}
+
+// Word shows no such paragraph, so the text after it follows the text before without an empty line between.
+TEST(Paragraphs, AnEmptyParagraphWithAHiddenMarkLeavesNoMark) {
+  const std::string hiddenMark = "<w:rPr><w:vanish/></w:rPr>";
+  const Imported imported = Import(Body(TextParagraph("a") + TextParagraph("", hiddenMark) + TextParagraph("b")));
+  EXPECT_EQ(imported.Text(), u"a\nb\n");
 }
 
 TEST(Paragraphs, OwnIndentsWinOverThoseOfTheListLevel) {
