@@ -53,6 +53,7 @@ class BlockWriter {
     text_.WriteCharactersBefore(paragraph.last);
     text_.PassParagraphMark();
     if (formula) out_.fields.CloseField();
+    if (block_.view.isLast && paragraph.first > block_.view.Length()) out_.runs.TakeParagraphStyleLook();
     EndParagraph(pPr);
   }
 
