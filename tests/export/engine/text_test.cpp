@@ -78,6 +78,15 @@ TEST(Text, AnEmptyLastParagraphsMarkTakesItsStylesLook) {
   EXPECT_THAT(Values(exported.Body(), "pPr/rPr/lang"), ElementsAre("de-DE", "de-DE"));
 }
 
+// So a blank header or footer keeps the tiny mark that lets it take no room.
+TEST(Text, AnEmptyRunAtTheEndOfTheStoryGivesTheMarkItsLook) {
+  HostDocument document(u"");
+  document.AddStyle(u"[Normal]");
+  document.Block().paragraphs.back().style = 1;
+  document.Block().fonts.back().height = -10;
+  EXPECT_THAT(Values(Export(document).Body(), "pPr/rPr/sz"), ElementsAre("1"));
+}
+
 TEST(Revisions, ADeletionInsideAnInsertionHasBothMarks) {
   HostDocument document(u"abcde");
   document.Block().AddRevision(u"bcd", HostRevisionKind::kInsertion, u"Ann");
