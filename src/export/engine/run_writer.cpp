@@ -72,6 +72,18 @@ void RunWriter::LeaveRuns() {
   revision_ = {};
 }
 
+// Word's empty last paragraphs mostly say nothing of their own look, so what the text before them had
+// does not carry over; the language does, as it marks nothing on the page.
+void RunWriter::TakeParagraphStyleLook() {
+  if (!paragraphStyle_) return;
+  FlushText();
+  const uint16_t language = characters_.language;
+  characters_ = paragraphStyle_->characters;
+  characters_.language = language;
+  characterStyle_ = nullptr;
+  symbolFont_ = 0;
+}
+
 xml::Node RunWriter::RunContainer() {
   FlushText();
   return container_;

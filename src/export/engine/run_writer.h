@@ -26,6 +26,8 @@ class RunWriter {
   void LoadRun(const ExportRun& run);
   /// After the last run, the end of the story keeps its format, but is no tracked change.
   void LeaveRuns();
+  /// For the mark of a story's empty last paragraph, which has no run of its own: its style's look.
+  void TakeParagraphStyleLook();
   const Revision& CurrentRevision() const { return revision_; }
 
   /// The paragraph, or the content control within it, with all text so far written.

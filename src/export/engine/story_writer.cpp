@@ -53,7 +53,15 @@ class BlockWriter {
     text_.WriteCharactersBefore(paragraph.last);
     text_.PassParagraphMark();
     if (formula) out_.fields.CloseField();
+    if (IsEmptyStoryEndWithoutRun(paragraph)) out_.runs.TakeParagraphStyleLook();
     EndParagraph(pPr);
+  }
+
+  /// The host gives the final NUL no run, unless an empty one stands there to give the end of the story its
+  /// look, as in a blank header.
+  bool IsEmptyStoryEndWithoutRun(const BlockParagraph& paragraph) const {
+    return block_.view.isLast && paragraph.first > block_.view.Length() &&
+           (block_.runs.empty() || block_.runs.back().first < paragraph.first);
   }
 
   /// The host lets a table begin in the middle of a paragraph, usually after a line break. In the package the

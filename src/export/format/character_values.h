@@ -34,7 +34,7 @@ CharacterValues CharacterValuesOf(const HostStyleRecord& style, uint32_t fontEnt
 // The host's underline byte is a set of bits, of which HostUnderline names the usual combinations.
 constexpr bool IsDoubleUnderline(HostUnderline underline) { return ToUnderlying(underline) & 0x02; }
 constexpr bool IsWordsUnderline(HostUnderline underline) { return ToUnderlying(underline) & 0x04; }
-constexpr bool IsWavyUnderline(HostUnderline underline) { return ToUnderlying(underline) == 0x08; }
+constexpr bool IsWavyUnderline(HostUnderline underline) { return underline == HostUnderline::kWave; }
 constexpr HostUnderline StraightUnderline(HostUnderline underline) {
   return static_cast<HostUnderline>(ToUnderlying(underline) & 0x07);
 }

@@ -10,7 +10,7 @@
 
 namespace nq {
 
-enum class HostUnderline : uint8_t { kNone = 0, kSingle = 1, kDouble = 2, kWordsOnly = 5 };
+enum class HostUnderline : uint8_t { kNone = 0, kSingle = 1, kDouble = 2, kWordsOnly = 5, kWave = 8 };
 
 /// A block keeps the record and its extension, which holds the UTF-16 name, in two sections.
 struct HostFontRecord {

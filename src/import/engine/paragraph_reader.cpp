@@ -202,7 +202,7 @@ void ParagraphReader::OnParagraphEnd(const Element& paragraph) {
   writer_.Fields().EndUnendedInstructions();
   if (IsDropped(paragraph)) return;
 
-  formats_.run = open_.markFormat ? *open_.markFormat : baseRun_;
+  formats_.run = MarkFormat();
   writer_.SelectFont();
   if (CanShareStoryEnd(paragraph)) return writer_.MakeParagraphFinal();
 
@@ -228,8 +228,7 @@ bool ParagraphReader::IsDropped(const Element& paragraph) {
 /// An empty paragraph whose mark is hidden takes no line: its mark joins the next paragraph. The last one of
 /// a story has no next paragraph to join and shows, and so does a mark that a revision inserted or deleted.
 bool ParagraphReader::HasHiddenMark(const Element& paragraph) const {
-  return open_.markFormat && open_.markFormat->flags.Has(CharFlag::kVanish) && !open_.markIsRevised &&
-         paragraph != finalParagraph_;
+  return MarkFormat().flags.Has(CharFlag::kVanish) && !open_.markIsRevised && paragraph != finalParagraph_;
 }
 
 /// An empty paragraph that only carries a section break is left out, unless the section would then be empty.

@@ -64,6 +64,7 @@ class ParagraphReader {
 
   bool IsDropped(const Element& paragraph);
   bool HasHiddenMark(const Element& paragraph) const;
+  const CharFormat& MarkFormat() const { return open_.markFormat ? *open_.markFormat : baseRun_; }
   bool NeedsMarkBeforeSectionEnd() const;
   bool CanShareStoryEnd(const Element& paragraph) const;
 

@@ -48,10 +48,18 @@ void SetHostIndents(const ParagraphFormat& format, HostParaFormatEx& host) {
 /// the bottom of a cell.
 constexpr uint16_t kHtmlAutoSpacing = 280;
 
+constexpr int64_t kSingleLine = 240;
+
+/// Spacing given only in hundredths of a line still shows in Word; where it comes with twips, those are
+/// Word's own reckoning of the lines, and the host keeps twips.
+int64_t SpacingInTwips(uint32_t twips, int32_t lines) {
+  return twips == 0 && lines > 0 ? MulDiv64(lines, kSingleLine, 100) : twips;
+}
+
 void SetHostSpacing(const ParagraphFormat& format, const ParagraphContext& context,
                     const DocumentSettings& settings, HostParaFormatEx& host) {
-  host.spaceBefore = ToHostLength(format.before);
-  host.spaceAfter = ToHostLength(format.after);
+  host.spaceBefore = ToHostLength(SpacingInTwips(format.before, format.beforeLines));
+  host.spaceAfter = ToHostLength(SpacingInTwips(format.after, format.afterLines));
   if (!settings.htmlAutoSpacing) return;
   if (format.flags.Has(ParagraphFlag::kBeforeAutospacing)) {
     host.spaceBefore = context.opensContainer ? 0 : kHtmlAutoSpacing;
@@ -62,7 +70,6 @@ void SetHostSpacing(const ParagraphFormat& format, const ParagraphContext& conte
 }
 
 void SetHostLineSpacing(const ParagraphFormat& format, HostParaFormatEx& host) {
-  constexpr int64_t kSingleLine = 240;
   const int64_t line = format.line;
   const bool exact = line < 0 || format.lineRule == LineRule::exact;
   if (exact || (format.lineRule == LineRule::atLeast && line > 0)) {

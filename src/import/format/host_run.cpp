@@ -14,13 +14,16 @@ int64_t FontSizeInTwips(const CharFormat& format) {
   return int64_t{format.UsesComplexScript() ? format.sizeCs : format.size} * kTwipsPerHalfPoint;
 }
 
+/// A dotted or dashed line is still a line under the text, which the host draws straight.
 HostUnderline ToHostUnderline(UnderlineStyle style) {
   switch (style) {
-    case UnderlineStyle::single:
-    case UnderlineStyle::thick: return HostUnderline::kSingle;
+    case UnderlineStyle::none: return HostUnderline::kNone;
     case UnderlineStyle::double_: return HostUnderline::kDouble;
     case UnderlineStyle::words: return HostUnderline::kWordsOnly;
-    default: return HostUnderline::kNone;
+    case UnderlineStyle::wave:
+    case UnderlineStyle::wavyDouble:
+    case UnderlineStyle::wavyHeavy: return HostUnderline::kWave;
+    default: return HostUnderline::kSingle;
   }
 }
 

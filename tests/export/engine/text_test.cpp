@@ -65,6 +65,28 @@ TEST(Text, TheLastParagraphsMarkKeepsTheLastRunsFormat) {
   EXPECT_THAT(Values(Export(document).Body(), "pPr/rPr/sz"), ElementsAre("16"));
 }
 
+// The host gives the final NUL no run; an empty last paragraph in Word mostly has no look of its own.
+TEST(Text, AnEmptyLastParagraphsMarkTakesItsStylesLook) {
+  HostDocument document(u"big\n");
+  document.AddStyle(u"[Normal]");
+  TestBlock& block = document.Block();
+  block.OwnFont(u"big\n").height = -400;
+  block.OwnRun(u"big\n").language = 0x407;
+  for (BlockParagraph& paragraph : block.paragraphs) paragraph.style = 1;
+  const Exported exported = Export(document);
+  EXPECT_THAT(Values(exported.Body(), "pPr/rPr/sz"), ElementsAre("40"));
+  EXPECT_THAT(Values(exported.Body(), "pPr/rPr/lang"), ElementsAre("de-DE", "de-DE"));
+}
+
+// So a blank header or footer keeps the tiny mark that lets it take no room.
+TEST(Text, AnEmptyRunAtTheEndOfTheStoryGivesTheMarkItsLook) {
+  HostDocument document(u"");
+  document.AddStyle(u"[Normal]");
+  document.Block().paragraphs.back().style = 1;
+  document.Block().fonts.back().height = -10;
+  EXPECT_THAT(Values(Export(document).Body(), "pPr/rPr/sz"), ElementsAre("1"));
+}
+
 TEST(Revisions, ADeletionInsideAnInsertionHasBothMarks) {
   HostDocument document(u"abcde");
   document.Block().AddRevision(u"bcd", HostRevisionKind::kInsertion, u"Ann");

@@ -21,6 +21,7 @@ TEST(RunProps, OnlyDifferencesToTheStyleAreWritten) {
       {[](auto&, auto& font) { font.weight = 700, font.height = -205; }, "b bCs sz[val=21] szCs[val=21]"},
       {[](auto&, auto& font) { font.weight = 600; }, "b[val=off] bCs[val=off]"},
       {[](auto&, auto& font) { font.underline = HostUnderline::kWordsOnly; }, "u[val=words]"},
+      {[](auto&, auto& font) { font.underline = HostUnderline::kWave; }, "u[val=wave]"},
       {[](auto& run, auto&) { run.text = Color{0x004080FF}, run.raise = -65; },
        "color[val=FF8040] position[val=-7]"},
       {[](auto& run, auto&) { run.background = Color{0x01000000}; }, "shd[val=clear color=auto fill=auto]"},

@@ -135,6 +135,14 @@ TEST(Paragraphs, AutomaticSpacingIsTheSpacingThatShows) {
                                               "200/100", "0/0", "0/0"));
 }
 
+// Twips given beside the lines are Word's own reckoning of them, at the pitch of the page's line grid.
+TEST(Paragraphs, SpacingInLinesIsTwelvePointsToTheLineUnlessTwipsComeWithIt) {
+  const Docx package =
+      Body(TextParagraph("a", "<w:spacing w:beforeLines='50' w:afterLines='100'/>") + TextParagraph("x") +
+           TextParagraph("b", "<w:spacing w:before='180' w:beforeLines='50' w:afterLines='0'/>"));
+  EXPECT_THAT(SpacingOf(package), ElementsAre("120/240", "0/0", "180/0", "180/0"));
+}
+
 TEST(Paragraphs, ContextualSpacingLeavesNoneBetweenParagraphsOfOneStyle) {
   const std::string style = "<w:pStyle w:val='C'/>";
   const Docx package = Body(TextParagraph("a", style) + TextParagraph("b", style) + TextParagraph("c"))

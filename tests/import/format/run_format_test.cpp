@@ -45,7 +45,10 @@ TEST(RunFormat, KeepsTheUnderlinesThatTheHostHas) {
   const std::pair<std::string, HostUnderline> cases[] = {{"thick", HostUnderline::kSingle},
                                                          {"double", HostUnderline::kDouble},
                                                          {"words", HostUnderline::kWordsOnly},
-                                                         {"dotted", HostUnderline::kNone},
+                                                         {"dotted", HostUnderline::kSingle},
+                                                         {"dashLongHeavy", HostUnderline::kSingle},
+                                                         {"wavyDouble", HostUnderline::kWave},
+                                                         {"none", HostUnderline::kNone},
                                                          {"unknown", HostUnderline::kSingle}};
   for (const auto& [name, underline] : cases) {
     EXPECT_EQ(ImportRun("<w:u w:val='" + name + "'/>").font.underline, underline) << name;
