@@ -172,6 +172,8 @@ void LayOutTables(std::vector<CTable>& tables) {
       LayOutTables(table.nested);
     }
     MarkDisputedBorders(touching);
+    // They are written as one table, whose cells take their margins from the first.
+    for (CTable& table : touching) table.cellMargins = touching.front().cellMargins;
     first = end;
   }
 }

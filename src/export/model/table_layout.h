@@ -57,7 +57,7 @@ struct CTable {
   CellBorder insideH;
   CellBorder insideV;
   bool bordersAreDisputed = false;  // the tables that it is joined with have others
-  Sides<int32_t> cellMargins;
+  Sides<int32_t> cellMargins;       // those of the first of the tables that it touches
 
   uint32_t First() const { return cells.front().first; }
   uint32_t Last() const { return cells.back().last; }

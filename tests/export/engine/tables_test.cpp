@@ -58,19 +58,42 @@ TEST(Tables, TablesThatTouchSpellOutTheBordersBetweenThem) {
   EXPECT_EQ(Content(Find(exported.Body(), "tcBorders", 1)), "top[single 6 0 auto]");
 }
 
-TEST(Tables, TablesThatTouchShareOneGridInWhichEachRowKeepsItsPlace) {
+TEST(Tables, TablesThatTouchAreOneInWhichEachRowKeepsItsPlace) {
   HostDocument document(u"a\nb\nc\nd\n");
   document.Block().AddTable(2, {u"a\n", u"b\n"}, {});
-  HostTable& indented = document.Block().AddTable(1, {u"c\n"}, {});
+  HostCellFormat wider;
+  wider.margins.left = 200;
+  HostTable& indented = document.Block().AddTable(1, {u"c\n"}, wider);
   indented.cells[0].left = 500;
   document.Block().AddTable(1, {u"d\n"}, {});
   const Exported exported = Export(document);
-  EXPECT_THAT(Values(exported.Body(), "tblInd", "w"), ElementsAre("0", "0", "0"));
+  EXPECT_THAT(Values(exported.Body(), "tcMar/left", "w"), ElementsAre("200"));
+  EXPECT_EQ(Content(exported.Body()),
+            "tbl(tr(tc(p(r(t'a'))) tc(p(r(t'b')))) tr(tc(p(r(t'c')))) tr(tc(p(r(t'd'))))) p");
+  EXPECT_THAT(Values(exported.Body(), "tblInd", "w"), ElementsAre("0"));
   EXPECT_THAT(Values(exported.Body(), "tblGrid/gridCol", "w"), Each("500"));
-  EXPECT_EQ(FindAll(exported.Body(), "gridCol").size(), 12u);
+  EXPECT_EQ(FindAll(exported.Body(), "gridCol").size(), 4u);
   EXPECT_EQ(Content(Find(exported.Body(), "trPr", 0)),
             "gridBefore[1] wBefore[500 dxa] gridAfter[1] wAfter[500 dxa]");
   EXPECT_EQ(Content(Find(exported.Body(), "trPr", 1)), "gridAfter[2] wAfter[1000 dxa]");
+}
+
+TEST(Tables, RowsThatTheHostHoldsApartComeBackAsOneTableUnlessAControlBeginsBetweenThem) {
+  const std::string grid = "<w:tblGrid><w:gridCol w:w='2000'/><w:gridCol w:w='2000'/></w:tblGrid>";
+  const std::string row =
+      "<w:tr><w:tc>" + TextParagraph("a") + "</w:tc><w:tc>" + TextParagraph("b") + "</w:tc></w:tr>";
+  const std::string table = "<w:tbl>" + grid + row + "</w:tbl>";
+  const std::string controlled =
+      "<w:sdt><w:sdtPr><w:tag w:val='t'/></w:sdtPr><w:sdtContent>" + table + "</w:sdtContent></w:sdt>";
+  const std::string cells = "tc(p(r(t'a'))) tc(p(r(t'b')))";
+  const std::pair<std::string, std::string> cases[] = {
+      {"<w:tbl>" + grid + row + row + "</w:tbl>", "tbl(tr(" + cells + ") tr(" + cells + ")) p"},
+      {table + table, "tbl(tr(" + cells + ") tr(" + cells + ")) p"},
+      {table + controlled, "tbl(tr(" + cells + ")) sdt(sdtContent(tbl(tr(" + cells + ")))) p"},
+  };
+  for (const auto& [body, content] : cases) {
+    EXPECT_EQ(Content(RoundTrip(Body(body + "<w:p/>")).Body()), content) << body;
+  }
 }
 
 TEST(Tables, MergedCellsSpanTheGridAndKeepAPlainParagraphEach) {
@@ -168,9 +191,10 @@ TEST(Tables, TheRowsBeforeACutStillSpellOutTheBordersToATableThatTheyTouch) {
   document.AddSection(u"b\n");
   document.AddSection();
   const Exported exported = Export(document);
-  EXPECT_EQ(Content(Find(exported.Body(), "tbl", 1)), "tr(tc(p(r(t'b'))) tc(p(r(t'c'))))");
-  EXPECT_EQ(Content(Find(Find(exported.Body(), "tbl", 1), "tcBorders", 0)),
+  EXPECT_EQ(Content(Find(exported.Body(), "tbl", 0)), "tr(tc(p(r(t'a')))) tr(tc(p(r(t'b'))) tc(p(r(t'c'))))");
+  EXPECT_EQ(Content(Find(Find(exported.Body(), "tbl", 0), "tcBorders", 1)),
             "top[nil] left[nil] bottom[nil] right[nil]");
+  EXPECT_THAT(Texts(Find(exported.Body(), "tbl", 1), "t"), ElementsAre("d", "e"));
 }
 
 TEST(Tables, ASectionThatATableSwallowsInOneBlockKeepsItsPagesWhenItGoesOnInTheNext) {
