@@ -52,12 +52,12 @@ struct CTable {
   bool followsTable = false;           // with no text between them
   bool isFollowedByTable = false;
 
-  std::vector<int64_t> grid;  // the edges of the columns, ascending; shared with the tables it touches
+  // Shared with the tables that it touches, with which it is written as one.
+  std::vector<int64_t> grid;  // the edges of the columns, ascending
   Sides<CellBorder> outerBorders;
   CellBorder insideH;
   CellBorder insideV;
-  bool bordersAreDisputed = false;  // the tables that it is joined with have others
-  Sides<int32_t> cellMargins;       // those of the first of the tables that it touches
+  Sides<int32_t> cellMargins;
 
   uint32_t First() const { return cells.front().first; }
   uint32_t Last() const { return cells.back().last; }

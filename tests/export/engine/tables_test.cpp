@@ -49,13 +49,19 @@ TEST(Tables, ACellSaysOnlyWhatDiffers) {
             "tcPr(f' SUM(ABOVE)' t[val=1])");
 }
 
-TEST(Tables, TablesThatTouchSpellOutTheBordersBetweenThem) {
-  HostDocument document(u"a\nb\n");
-  document.Block().AddTable(1, {u"a\n"}, Boxed(15));
-  document.Block().AddTable(1, {u"b\n"}, Boxed(15));
+TEST(Tables, TablesThatTouchShareTheBordersOfTheFirstAndSpellOutThoseBetweenThem) {
+  HostDocument document(u"a\nb\nc\nd\n");
+  HostCellFormat heading = Boxed(15);
+  heading.borderWidths.top = 30;
+  document.Block().AddTable(2, {u"a\n", u"b\n"}, heading);
+  document.Block().AddTable(2, {u"c\n", u"d\n"}, Boxed(15));
   const Exported exported = Export(document);
+  EXPECT_THAT(Values(exported.Body(), "tblBorders/top", "sz"), ElementsAre("12"));
+  EXPECT_THAT(Values(exported.Body(), "tblBorders/insideV", "sz"), ElementsAre("6"));
+  EXPECT_THAT(FindAll(exported.Body(), "tcBorders/left"), IsEmpty());
+  EXPECT_THAT(FindAll(exported.Body(), "tcBorders/right"), IsEmpty());
   EXPECT_EQ(Content(Find(exported.Body(), "tcBorders", 0)), "bottom[single 6 0 auto]");
-  EXPECT_EQ(Content(Find(exported.Body(), "tcBorders", 1)), "top[single 6 0 auto]");
+  EXPECT_EQ(Content(Find(exported.Body(), "tcBorders", 2)), "top[single 6 0 auto]");
 }
 
 TEST(Tables, TablesThatTouchAreOneInWhichEachRowKeepsItsPlace) {
@@ -192,8 +198,7 @@ TEST(Tables, TheRowsBeforeACutStillSpellOutTheBordersToATableThatTheyTouch) {
   document.AddSection();
   const Exported exported = Export(document);
   EXPECT_EQ(Content(Find(exported.Body(), "tbl", 0)), "tr(tc(p(r(t'a')))) tr(tc(p(r(t'b'))) tc(p(r(t'c'))))");
-  EXPECT_EQ(Content(Find(Find(exported.Body(), "tbl", 0), "tcBorders", 1)),
-            "top[nil] left[nil] bottom[nil] right[nil]");
+  EXPECT_EQ(Content(Find(Find(exported.Body(), "tbl", 0), "tcBorders", 1)), "top[nil] left[nil]");
   EXPECT_THAT(Texts(Find(exported.Body(), "tbl", 1), "t"), ElementsAre("d", "e"));
 }
 

@@ -39,13 +39,17 @@ TEST(TableRoundTrip, ACellThatWasSplitForAVerticalMergeKeepsItsWidth) {
   EXPECT_EQ(Values(document.Body(), "vMerge"), (Strings{"restart", "continue"}));
 }
 
-TEST(TableRoundTrip, RowsWithDifferentBordersStateThemInEachCell) {
+TEST(TableRoundTrip, RowsWithOtherBordersThanTheFirstStateWhereTheyDiffer) {
   const std::string lined = Row(Cell("a", CellBorders(Line("left", 8))));
   const auto leftBorders = [](const std::string& rows) {
-    return Values(RoundTrip(Body(Table({900}, rows))).Body(), "tcBorders/left");
+    const auto document = RoundTrip(Body(Table({900}, rows)));
+    Strings found = Values(document.Body(), "tblBorders/left");
+    for (const std::string& cell : Values(document.Body(), "tcBorders/left")) found.push_back(cell);
+    return found;
   };
-  EXPECT_EQ(leftBorders(lined + lined), Strings{});
+  EXPECT_EQ(leftBorders(lined + lined), Strings{"single"});
   EXPECT_EQ(leftBorders(lined + Row(Cell("b"))), (Strings{"single", "nil"}));
+  EXPECT_EQ(leftBorders(Row(Cell("b")) + lined), (Strings{"none", "single"}));
 }
 
 TEST(TableRoundTrip, TheIndentPlacesTheEdgeInTheLayoutThatTheExportDeclares) {
