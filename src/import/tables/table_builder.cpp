@@ -66,6 +66,7 @@ void TableBuilder::StartRow(const TableProperties& exceptions, const RowProperti
   }
   if (exceptions.justification) row_.properties.justification = exceptions.justification;
   row_.properties.Apply(properties);
+  CurrentRow().columnsAfter = row_.properties.gridAfter.value_or(0);
   AlignRow();
 }
 

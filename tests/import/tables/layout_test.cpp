@@ -95,6 +95,16 @@ TEST(TableLayout, CellsThatWouldPassTheMarginStopWhereTheTextOfTheirCellsOrFrom2
   EXPECT_EQ(edges(CompatibilityMode("15")), (Edges{0, 5000, 9000}));
 }
 
+TEST(TableLayout, ARowIsAlignedWithTheColumnsThatItLeavesOutSoThatItKeepsItsPlaceOnTheGrid) {
+  for (const std::string jc : {"center", "right"}) {
+    const std::string shortRow = Row(Cell("c"), "<w:gridAfter w:val='1'/>");
+    const std::string table = Table({1000, 1000}, Row(kTwoCells) + shortRow, "<w:jc w:val='" + jc + "'/>");
+    const ImportedBlock block = Import(Body(table + kPage)).MainStory();
+    ASSERT_EQ(block.tables.size(), 2u);
+    EXPECT_EQ(EdgesOf(block.tables[1]).front(), EdgesOf(block.tables[0]).front()) << jc;
+  }
+}
+
 TEST(TableLayout, AStyleWidthInPerCentIsThatShare) {
   const auto document = Body(Table({9000}, Row(Cell("a")), "<w:tblStyle w:val='T'/>") + kPage)
                             .Styles("<w:style w:type='table' w:styleId='T'><w:tblPr>" +
