@@ -105,6 +105,14 @@ TEST(TableLayout, ARowIsAlignedWithTheColumnsThatItLeavesOutSoThatItKeepsItsPlac
   }
 }
 
+TEST(TableLayout, RowsThatAskForMoreThanTheTableWidthAllGetTheSameShares) {
+  const std::string row = Row(Cell("a", Width("tcW", "6000")) + Cell("b", Width("tcW", "3000")));
+  const ImportedBlock block =
+      Import(Body(Table({6000, 3000}, row + row + row, Width("tblW", "6000")) + kPage)).MainStory();
+  ASSERT_EQ(block.tables.size(), 3u);
+  for (const HostTable& table : block.tables) EXPECT_EQ(EdgesOf(table), (Edges{0, 4000, 6000}));
+}
+
 TEST(TableLayout, AStyleWidthInPerCentIsThatShare) {
   const auto document = Body(Table({9000}, Row(Cell("a")), "<w:tblStyle w:val='T'/>") + kPage)
                             .Styles("<w:style w:type='table' w:styleId='T'><w:tblPr>" +
