@@ -168,6 +168,15 @@ TEST(Tables, ANestedTableIsFollowedByAParagraphInItsCell) {
             "tc(tbl(tr(tc(p(r(t'a'))))) p) tc(p(r(t'b')) tbl(tr(tc(p(r(t'c'))))) p(r(t'd')))");
 }
 
+TEST(Tables, NestedTablesThatTouchAreOne) {
+  HostDocument document(u"a\nb\nc\n");
+  document.Block().AddTable(1, {u"a\nb\nc\n"});
+  document.Block().AddTable(1, {u"a\n"});
+  document.Block().AddTable(1, {u"b\n"});
+  EXPECT_EQ(Content(Find(Export(document).Body(), "tr")),
+            "tc(tbl(tr(tc(p(r(t'a')))) tr(tc(p(r(t'b'))))) p(r(t'c')))");
+}
+
 TEST(Tables, TextBeforeATableInItsParagraphBecomesAParagraph) {
   HostDocument document(u"before\vcell\n");
   document.Block().AddTable(1, {u"cell\n"});
