@@ -26,15 +26,17 @@ void ContentControlTracker::BeginBlock(StoryBlock& block) {
 }
 
 void ContentControlTracker::BeginBlockContentControl(uint32_t position, size_t tableDepth) {
-  const ContentControl* control = NextFrom(position);
-  if (!control || control->level != FieldType::kSdtBlock || control->first != position ||
-      control->tableDepth != tableDepth || containers_.IsOpen(Container::kBlockControl)) {
-    return;
-  }
+  next_ = IndexFrom(position);
+  const ContentControl* control = BlockControlAt(position, tableDepth);
+  if (!control) return;
   if (const xml::Node content = OpenNext(containers_.Current())) {
     containers_.Open(Container::kBlockControl, content);
     TakeBlockControlEnd(*control);
   }
+}
+
+bool ContentControlTracker::BeginsBlockContentControl(uint32_t position, size_t tableDepth) const {
+  return BlockControlAt(position, tableDepth) != nullptr;
 }
 
 void ContentControlTracker::EndBlockContentControl(uint32_t last) {
@@ -73,9 +75,24 @@ void ContentControlTracker::EndRunContentControl() {
   if (paragraphOfRunControl_) runs_.SetRunContainer(std::exchange(paragraphOfRunControl_, {}));
 }
 
+size_t ContentControlTracker::IndexFrom(uint32_t position) const {
+  size_t next = next_;
+  while (next < controls_.size() && controls_[next].first < position) ++next;
+  return next;
+}
+
 const ContentControl* ContentControlTracker::NextFrom(uint32_t position) {
-  while (next_ < controls_.size() && controls_[next_].first < position) ++next_;
+  next_ = IndexFrom(position);
   return next_ < controls_.size() ? &controls_[next_] : nullptr;
+}
+
+const ContentControl* ContentControlTracker::BlockControlAt(uint32_t position, size_t tableDepth) const {
+  const size_t next = IndexFrom(position);
+  if (next == controls_.size() || containers_.IsOpen(Container::kBlockControl)) return nullptr;
+  const ContentControl& control = controls_[next];
+  const bool fits =
+      control.level == FieldType::kSdtBlock && control.first == position && control.tableDepth == tableDepth;
+  return fits ? &control : nullptr;
 }
 
 xml::Node ContentControlTracker::OpenNext(xml::Node parent) {

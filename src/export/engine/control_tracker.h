@@ -21,6 +21,8 @@ class ContentControlTracker {
 
   /// Before a paragraph or a table.
   void BeginBlockContentControl(uint32_t position, size_t tableDepth);
+  /// Whether a paragraph or a table at `position` would be the first in a control of its own.
+  bool BeginsBlockContentControl(uint32_t position, size_t tableDepth) const;
   /// After a paragraph or a table that ends at `last`.
   void EndBlockContentControl(uint32_t last);
   /// Before a row or a cell. The control is closed together with that.
@@ -32,7 +34,9 @@ class ContentControlTracker {
   void EndRunContentControl();
 
  private:
+  size_t IndexFrom(uint32_t position) const;
   const ContentControl* NextFrom(uint32_t position);
+  const ContentControl* BlockControlAt(uint32_t position, size_t tableDepth) const;
   /// Returns the w:sdtContent of the next control, or null.
   xml::Node OpenNext(xml::Node parent);
   void TakeBlockControlEnd(const ContentControl& control);

@@ -45,9 +45,8 @@ void WriteSkippedColumns(xml::Node trPr, const CTable& table, TableRow cells) {
   }
 }
 
-/// The table's borders around a cell. Word joins tables that touch, so where they do, none can be relied on.
+/// The table's borders around a cell. Where tables touch, the cells state the borders between them.
 Sides<const CellBorder*> TableBordersAround(const CTable& table, CellPlace place) {
-  if (table.bordersAreDisputed) return {};
   const Sides<CellBorder>& outer = table.outerBorders;
   Sides<const CellBorder*> around{&table.insideV, &table.insideH, &table.insideV, &table.insideH};
   if (place.column == 0) around.left = &outer.left;

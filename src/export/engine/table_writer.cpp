@@ -1,5 +1,7 @@
 #include "export/engine/table_writer.h"
 
+#include <algorithm>
+
 #include "export/engine/table_props.h"
 #include "export/model/field_instructions.h"
 
@@ -102,9 +104,29 @@ void TableWriter::MoveToNextCell() {
   if (current.place.row < table.RowCount()) return BeginRow();
 
   open_.pop_back();
+  const xml::Node tbl = containers_.Current();
   containers_.Close(Container::kTable);
   controls_.EndBlockContentControl(table.Last());
   markers_.WriteBlockMarkersUpTo(rowEnd);
+  if (JoinsNextTable(table, tbl)) ContinueTable(tbl);
+}
+
+// Word joins tables that touch into one; a renderer that lays them out apart leaves a gap between them.
+bool TableWriter::JoinsNextTable(const CTable& table, xml::Node tbl) {
+  if (Upcoming().empty() || !Upcoming().front().followsTable) return false;
+  // Nothing stands between the two: no end of a control, no section break, no start of a control.
+  if (containers_.Current().LastChild() != tbl) return false;
+  const bool endsSection = std::ranges::any_of(
+      block_.sectionEnds, [&](const SectionEnd& end) { return end.last == table.Last(); });
+  return !endsSection && !controls_.BeginsBlockContentControl(Upcoming().front().First(), open_.size());
+}
+
+void TableWriter::ContinueTable(xml::Node tbl) {
+  const CTable& next = Upcoming().front();
+  Upcoming() = Upcoming().subspan(1);
+  containers_.Open(Container::kTable, tbl);
+  open_.push_back({&next, {}, next.nested});
+  BeginRow();
 }
 
 }  // namespace nq::exp

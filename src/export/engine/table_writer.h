@@ -50,6 +50,9 @@ class TableWriter {
   void BeginCell();
   void CloseCells(uint32_t last, bool endsInParagraph);
   void MoveToNextCell();
+  /// Whether the table that touches the one that `tbl` holds goes on in it.
+  bool JoinsNextTable(const CTable& table, xml::Node tbl);
+  void ContinueTable(xml::Node tbl);
 
   const StoryBlock& block_;
   DocumentIds& ids_;

@@ -135,30 +135,27 @@ void BuildColumnGrids(std::span<CTable> touching) {
   }
 }
 
-void ComputeTableBorders(CTable& table) {
+// Tables that touch are written as one, so their borders are those of the one table: its first cell gives the
+// outer left and top and the insides, its last the outer right and bottom, and each cell states what differs.
+void ComputeTableBorders(std::span<CTable> touching) {
   const auto isWritten = [](const ExportTableCell& cell) { return !cell.ContinuesLeft(); };
-  const Sides<CellBorder> first = table.cells.front().Borders();
-  const Sides<CellBorder> last = std::find_if(table.cells.rbegin(), table.cells.rend(), isWritten)->Borders();
-  table.outerBorders = {first.left, first.top, last.right, last.bottom};
-  if (table.RowCount() > 1) table.insideH = first.bottom;
-  if (table.columns > 1) table.insideV = first.right;
+  const CTable& head = touching.front();
+  const std::vector<ExportTableCell>& lastCells = touching.back().cells;
+  const Sides<CellBorder> first = head.cells.front().Borders();
+  const Sides<CellBorder> last = std::find_if(lastCells.rbegin(), lastCells.rend(), isWritten)->Borders();
+  const bool hasRowsBelow = touching.size() > 1 || head.RowCount() > 1;
 
   // The second cell is more typical than the first, whose left border is the table's.
-  const auto second = std::find_if(table.cells.begin() + 1, table.cells.end(), isWritten);
-  table.cellMargins =
-      (table.columns > 1 && second != table.cells.end() ? *second : table.cells.front()).Margins();
-}
+  const auto second = std::find_if(head.cells.begin() + 1, head.cells.end(), isWritten);
+  const Sides<int32_t> margins =
+      (head.columns > 1 && second != head.cells.end() ? *second : head.cells.front()).Margins();
 
-bool HaveSameBorders(const CTable& a, const CTable& b) {
-  return a.outerBorders == b.outerBorders && a.insideH == b.insideH && a.insideV == b.insideV;
-}
-
-// Some word processors apply the borders of one of the tables that they join to all.
-void MarkDisputedBorders(std::span<CTable> touching) {
-  const bool agree = std::all_of(touching.begin(), touching.end(), [&](const CTable& other) {
-    return HaveSameBorders(touching.front(), other);
-  });
-  for (CTable& table : touching) table.bordersAreDisputed = !agree;
+  for (CTable& table : touching) {
+    table.outerBorders = {first.left, first.top, last.right, last.bottom};
+    table.insideH = hasRowsBelow ? first.bottom : CellBorder();
+    table.insideV = head.columns > 1 ? first.right : CellBorder();
+    table.cellMargins = margins;
+  }
 }
 
 void LayOutTables(std::vector<CTable>& tables) {
@@ -167,11 +164,8 @@ void LayOutTables(std::vector<CTable>& tables) {
         std::find_if(first + 1, tables.end(), [](const CTable& next) { return !next.followsTable; });
     const std::span<CTable> touching(first, end);
     BuildColumnGrids(touching);
-    for (CTable& table : touching) {
-      ComputeTableBorders(table);
-      LayOutTables(table.nested);
-    }
-    MarkDisputedBorders(touching);
+    ComputeTableBorders(touching);
+    for (CTable& table : touching) LayOutTables(table.nested);
     first = end;
   }
 }

@@ -52,11 +52,11 @@ struct CTable {
   bool followsTable = false;           // with no text between them
   bool isFollowedByTable = false;
 
-  std::vector<int64_t> grid;  // the edges of the columns, ascending; shared with the tables it touches
+  // Shared with the tables that it touches, with which it is written as one.
+  std::vector<int64_t> grid;  // the edges of the columns, ascending
   Sides<CellBorder> outerBorders;
   CellBorder insideH;
   CellBorder insideV;
-  bool bordersAreDisputed = false;  // the tables that it is joined with have others
   Sides<int32_t> cellMargins;
 
   uint32_t First() const { return cells.front().first; }

@@ -66,6 +66,7 @@ void TableBuilder::StartRow(const TableProperties& exceptions, const RowProperti
   }
   if (exceptions.justification) row_.properties.justification = exceptions.justification;
   row_.properties.Apply(properties);
+  CurrentRow().columnsAfter = row_.properties.gridAfter.value_or(0);
   AlignRow();
 }
 
@@ -226,11 +227,15 @@ void TableBuilder::FitPreferredWidths(int32_t baseWidth, int32_t tableWidth) {
 
 // Word fits a table of no width of its own beside its indent, however wide its cells would like to be, and
 // saves the grid that it laid out: a cell's wish never pushes such a table past the margin, or past its grid.
+// In the older layout it is the text of the cells that fits, so the table reaches past it by their margins.
 int64_t TableBuilder::RoomToGrow(int32_t tableWidth) const {
   if (tableWidth != 0 || setup_.isNested || setup_.availableWidth <= 0) {
     return std::numeric_limits<int64_t>::max();
   }
-  const int64_t room = int64_t{setup_.availableWidth} - row_.table.indent.value_or(0);
+  int64_t room = int64_t{setup_.availableWidth} - row_.table.indent.value_or(0);
+  if (!setup_.indentPlacesBorder) {
+    room += row_.table.cellMargins.left.value_or(0) + row_.table.cellMargins.right.value_or(0);
+  }
   return std::max(room, writtenGridWidth_);
 }
 

@@ -17,6 +17,14 @@ void PlaceOnGrid(TableRow& row, const std::vector<int64_t>& edges) {
 // With the columns that the row leaves out before its first cell.
 int64_t RowWidth(const TableRow& row) { return row.cells.back().Right() - row.offset; }
 
+// Word aligns a row with the columns that it leaves out after its last cell too, so that the rows of a table
+// keep their places on the grid.
+int64_t AlignedWidth(const TableRow& row, const std::vector<int64_t>& edges) {
+  const size_t end =
+      std::min<size_t>(size_t{row.cells.back().endColumn} + row.columnsAfter, edges.size() - 1);
+  return std::max(RowWidth(row), edges[end]);
+}
+
 void MoveRowTo(TableRow& row, int64_t offset) {
   for (TableCell& cell : row.cells) cell.left += offset - row.offset;
   row.offset = offset;
@@ -27,7 +35,7 @@ void LayOutOutermost(CTbl& table, int64_t textWidth) {
   int64_t overhang = 0;
   for (TableRow& row : table.rows) {
     PlaceOnGrid(row, edges);
-    const int64_t room = textWidth - RowWidth(row);
+    const int64_t room = textWidth - AlignedWidth(row, edges);
     if (room >= 0 && row.alignment == RowAlignment::kCenter) MoveRowTo(row, room / 2);
     if (room >= 0 && row.alignment == RowAlignment::kRight) MoveRowTo(row, room - row.rightIndent);
     overhang = std::max(overhang, -row.offset);
@@ -96,12 +104,13 @@ void LayOutNested(CTbl& table, int64_t innerWidth) {
         ClearLeftAndRightSides(cell.format);
     }
     const int64_t room = innerWidth - RowWidth(row);
+    const int64_t spare = std::max<int64_t>(innerWidth - AlignedWidth(row, edges), 0);
     if (room < 0) {
       NarrowRow(row, -room);
     } else if (row.alignment == RowAlignment::kLeft) {
       MoveRowTo(row, std::min(row.offset, room));
     } else {
-      MoveRowTo(row, row.alignment == RowAlignment::kCenter ? room / 2 : room);
+      MoveRowTo(row, row.alignment == RowAlignment::kCenter ? spare / 2 : spare);
     }
   }
 }

@@ -56,6 +56,7 @@ struct TableRow {
   RowAlignment alignment = RowAlignment::kLeft;
   int64_t offset = 0;           // of the grid from the left edge
   int32_t rightIndent = 0;      // of a right-to-left row
+  uint32_t columnsAfter = 0;    // of the grid, which it leaves out after its last cell
   bool continuesAbove = false;  // a vertical merge ties it to the row before
 
   /// The row must have a cell.

@@ -128,6 +128,7 @@ void RowProperties::Read(const Element& properties) {
       case El::jc: Override(justification, child.ReadValName<TableJc>()); break;
       case El::gridBefore: Override(gridBefore, ReadCount(child, 0)); break;
       case El::wBefore: widthBefore = ReadWidth(child); break;
+      case El::gridAfter: Override(gridAfter, ReadCount(child, 0)); break;
       case El::trHeight: height = ReadRowHeight(child); break;
       default: break;
     }
@@ -140,6 +141,7 @@ void RowProperties::Apply(const RowProperties& over) {
   Override(justification, over.justification);
   Override(gridBefore, over.gridBefore);
   Override(widthBefore, over.widthBefore);
+  Override(gridAfter, over.gridAfter);
   Override(height, over.height);
 }
 

@@ -57,6 +57,7 @@ struct RowProperties {
   std::optional<TableJc> justification;
   std::optional<uint32_t> gridBefore;
   std::optional<WidthSpec> widthBefore;
+  std::optional<uint32_t> gridAfter;
   std::optional<uint32_t> height;  // the host has no exact heights, so always "at least"
 
   void Read(const Element& properties);

@@ -36,9 +36,11 @@ TableGrid ReadTableGrid(const Element& table) {
   TableGrid grid;
   const std::optional<Element> columns = table.WordChild(El::tblGrid);
   if (!columns) return grid;
+  // A column without a width still holds its place: the cells that follow it count their columns from it.
   for (const Element& column : columns->Children()) {
+    if (column.WordName() != El::gridCol) continue;
     const std::optional<std::u16string_view> width = column.FindWordAttribute(At::w);
-    if (column.WordName() == El::gridCol && width) grid.AddColumn(ParseTwipsMeasure(*width).value_or(0));
+    grid.AddColumn(width ? ParseTwipsMeasure(*width).value_or(0) : 0);
   }
   return grid;
 }

@@ -49,28 +49,57 @@ TEST(Tables, ACellSaysOnlyWhatDiffers) {
             "tcPr(f' SUM(ABOVE)' t[val=1])");
 }
 
-TEST(Tables, TablesThatTouchSpellOutTheBordersBetweenThem) {
-  HostDocument document(u"a\nb\n");
-  document.Block().AddTable(1, {u"a\n"}, Boxed(15));
-  document.Block().AddTable(1, {u"b\n"}, Boxed(15));
+TEST(Tables, TablesThatTouchShareTheBordersOfTheFirstAndSpellOutThoseBetweenThem) {
+  HostDocument document(u"a\nb\nc\nd\n");
+  HostCellFormat heading = Boxed(15);
+  heading.borderWidths.top = 30;
+  document.Block().AddTable(2, {u"a\n", u"b\n"}, heading);
+  document.Block().AddTable(2, {u"c\n", u"d\n"}, Boxed(15));
   const Exported exported = Export(document);
+  EXPECT_THAT(Values(exported.Body(), "tblBorders/top", "sz"), ElementsAre("12"));
+  EXPECT_THAT(Values(exported.Body(), "tblBorders/insideV", "sz"), ElementsAre("6"));
+  EXPECT_THAT(FindAll(exported.Body(), "tcBorders/left"), IsEmpty());
+  EXPECT_THAT(FindAll(exported.Body(), "tcBorders/right"), IsEmpty());
   EXPECT_EQ(Content(Find(exported.Body(), "tcBorders", 0)), "bottom[single 6 0 auto]");
-  EXPECT_EQ(Content(Find(exported.Body(), "tcBorders", 1)), "top[single 6 0 auto]");
+  EXPECT_EQ(Content(Find(exported.Body(), "tcBorders", 2)), "top[single 6 0 auto]");
 }
 
-TEST(Tables, TablesThatTouchShareOneGridInWhichEachRowKeepsItsPlace) {
+TEST(Tables, TablesThatTouchAreOneInWhichEachRowKeepsItsPlace) {
   HostDocument document(u"a\nb\nc\nd\n");
   document.Block().AddTable(2, {u"a\n", u"b\n"}, {});
-  HostTable& indented = document.Block().AddTable(1, {u"c\n"}, {});
+  HostCellFormat wider;
+  wider.margins.left = 200;
+  HostTable& indented = document.Block().AddTable(1, {u"c\n"}, wider);
   indented.cells[0].left = 500;
   document.Block().AddTable(1, {u"d\n"}, {});
   const Exported exported = Export(document);
-  EXPECT_THAT(Values(exported.Body(), "tblInd", "w"), ElementsAre("0", "0", "0"));
+  EXPECT_THAT(Values(exported.Body(), "tcMar/left", "w"), ElementsAre("200"));
+  EXPECT_EQ(Content(exported.Body()),
+            "tbl(tr(tc(p(r(t'a'))) tc(p(r(t'b')))) tr(tc(p(r(t'c')))) tr(tc(p(r(t'd'))))) p");
+  EXPECT_THAT(Values(exported.Body(), "tblInd", "w"), ElementsAre("0"));
   EXPECT_THAT(Values(exported.Body(), "tblGrid/gridCol", "w"), Each("500"));
-  EXPECT_EQ(FindAll(exported.Body(), "gridCol").size(), 12u);
+  EXPECT_EQ(FindAll(exported.Body(), "gridCol").size(), 4u);
   EXPECT_EQ(Content(Find(exported.Body(), "trPr", 0)),
             "gridBefore[1] wBefore[500 dxa] gridAfter[1] wAfter[500 dxa]");
   EXPECT_EQ(Content(Find(exported.Body(), "trPr", 1)), "gridAfter[2] wAfter[1000 dxa]");
+}
+
+TEST(Tables, RowsThatTheHostHoldsApartComeBackAsOneTableUnlessAControlBeginsBetweenThem) {
+  const std::string grid = "<w:tblGrid><w:gridCol w:w='2000'/><w:gridCol w:w='2000'/></w:tblGrid>";
+  const std::string row =
+      "<w:tr><w:tc>" + TextParagraph("a") + "</w:tc><w:tc>" + TextParagraph("b") + "</w:tc></w:tr>";
+  const std::string table = "<w:tbl>" + grid + row + "</w:tbl>";
+  const std::string controlled =
+      "<w:sdt><w:sdtPr><w:tag w:val='t'/></w:sdtPr><w:sdtContent>" + table + "</w:sdtContent></w:sdt>";
+  const std::string cells = "tc(p(r(t'a'))) tc(p(r(t'b')))";
+  const std::pair<std::string, std::string> cases[] = {
+      {"<w:tbl>" + grid + row + row + "</w:tbl>", "tbl(tr(" + cells + ") tr(" + cells + ")) p"},
+      {table + table, "tbl(tr(" + cells + ") tr(" + cells + ")) p"},
+      {table + controlled, "tbl(tr(" + cells + ")) sdt(sdtContent(tbl(tr(" + cells + ")))) p"},
+  };
+  for (const auto& [body, content] : cases) {
+    EXPECT_EQ(Content(RoundTrip(Body(body + "<w:p/>")).Body()), content) << body;
+  }
 }
 
 TEST(Tables, MergedCellsSpanTheGridAndKeepAPlainParagraphEach) {
@@ -139,6 +168,15 @@ TEST(Tables, ANestedTableIsFollowedByAParagraphInItsCell) {
             "tc(tbl(tr(tc(p(r(t'a'))))) p) tc(p(r(t'b')) tbl(tr(tc(p(r(t'c'))))) p(r(t'd')))");
 }
 
+TEST(Tables, NestedTablesThatTouchAreOne) {
+  HostDocument document(u"a\nb\nc\n");
+  document.Block().AddTable(1, {u"a\nb\nc\n"});
+  document.Block().AddTable(1, {u"a\n"});
+  document.Block().AddTable(1, {u"b\n"});
+  EXPECT_EQ(Content(Find(Export(document).Body(), "tr")),
+            "tc(tbl(tr(tc(p(r(t'a')))) tr(tc(p(r(t'b'))))) p(r(t'c')))");
+}
+
 TEST(Tables, TextBeforeATableInItsParagraphBecomesAParagraph) {
   HostDocument document(u"before\vcell\n");
   document.Block().AddTable(1, {u"cell\n"});
@@ -168,9 +206,9 @@ TEST(Tables, TheRowsBeforeACutStillSpellOutTheBordersToATableThatTheyTouch) {
   document.AddSection(u"b\n");
   document.AddSection();
   const Exported exported = Export(document);
-  EXPECT_EQ(Content(Find(exported.Body(), "tbl", 1)), "tr(tc(p(r(t'b'))) tc(p(r(t'c'))))");
-  EXPECT_EQ(Content(Find(Find(exported.Body(), "tbl", 1), "tcBorders", 0)),
-            "top[nil] left[nil] bottom[nil] right[nil]");
+  EXPECT_EQ(Content(Find(exported.Body(), "tbl", 0)), "tr(tc(p(r(t'a')))) tr(tc(p(r(t'b'))) tc(p(r(t'c'))))");
+  EXPECT_EQ(Content(Find(Find(exported.Body(), "tbl", 0), "tcBorders", 1)), "top[nil] left[nil]");
+  EXPECT_THAT(Texts(Find(exported.Body(), "tbl", 1), "t"), ElementsAre("d", "e"));
 }
 
 TEST(Tables, ASectionThatATableSwallowsInOneBlockKeepsItsPagesWhenItGoesOnInTheNext) {

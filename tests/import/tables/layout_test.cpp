@@ -29,12 +29,16 @@ TEST(TableLayout, CellsTakeTheirPlacesFromGridWidthsAndAlignment) {
        {0, 2250, 9000}},
       {"wider table width", Table({1000, 3000}, Row(kTwoCells), Width("tblW", "6000")), {0, 1500, 6000}},
       {"cell width", Table({100, 100}, Row(Cell("a", Width("tcW", "700")) + Cell("b"))), {0, 700, 800}},
-      {"cell widths past the margin",
+      {"cell widths past the margin and the cells' margins beyond it",
        Table({4000, 4000}, Row(Cell("a", Width("tcW", "5000")) + Cell("b", Width("tcW", "5000")))),
-       {0, 5000, 9000}},
+       {0, 5000, 9216}},
       {"cell widths past a grid wider than the text",
        Table({5000, 5000}, Row(Cell("a", Width("tcW", "6000")) + Cell("b", Width("tcW", "6000")))),
        {0, 5000, 10000}},
+      {"column without a width",
+       "<w:tbl><w:tblGrid><w:gridCol/><w:gridCol w:w='1000'/><w:gridCol w:w='1000'/></w:tblGrid>" +
+           Row(Cell("a", Width("tcW", "2000")) + Cell("b") + Cell("c")) + "</w:tbl>",
+       {0, 2000, 3000, 4000}},
       {"short grid",
        Table({100}, Row(Cell("a") + Cell("b", Width("tcW", "1500")) + Cell("c"))),
        {0, 100, 1600, 1883}},
@@ -79,6 +83,34 @@ TEST(TableLayout, TheIndentPlacesTheFirstCellsTextBeforeTheLayoutOf2013AndTheEdg
     EXPECT_EQ(EdgesOf(Import(Body(table + kPage).Settings(c.settings)).MainStory().tables.at(0)), c.edges)
         << c.settings;
   }
+}
+
+TEST(TableLayout, CellsThatWouldPassTheMarginStopWhereTheTextOfTheirCellsOrFrom2013TheirEdgeReachesIt) {
+  const std::string table =
+      Table({4000, 4000}, Row(Cell("a", Width("tcW", "5000")) + Cell("b", Width("tcW", "5000"))));
+  const auto edges = [&](const std::string& settings) {
+    return EdgesOf(Import(Body(table + kPage).Settings(settings)).MainStory().tables.at(0));
+  };
+  EXPECT_EQ(edges(CompatibilityMode("14")), (Edges{0, 5000, 9216}));
+  EXPECT_EQ(edges(CompatibilityMode("15")), (Edges{0, 5000, 9000}));
+}
+
+TEST(TableLayout, ARowIsAlignedWithTheColumnsThatItLeavesOutSoThatItKeepsItsPlaceOnTheGrid) {
+  for (const std::string jc : {"center", "right"}) {
+    const std::string shortRow = Row(Cell("c"), "<w:gridAfter w:val='1'/>");
+    const std::string table = Table({1000, 1000}, Row(kTwoCells) + shortRow, "<w:jc w:val='" + jc + "'/>");
+    const ImportedBlock block = Import(Body(table + kPage)).MainStory();
+    ASSERT_EQ(block.tables.size(), 2u);
+    EXPECT_EQ(EdgesOf(block.tables[1]).front(), EdgesOf(block.tables[0]).front()) << jc;
+  }
+}
+
+TEST(TableLayout, RowsThatAskForMoreThanTheTableWidthAllGetTheSameShares) {
+  const std::string row = Row(Cell("a", Width("tcW", "6000")) + Cell("b", Width("tcW", "3000")));
+  const ImportedBlock block =
+      Import(Body(Table({6000, 3000}, row + row + row, Width("tblW", "6000")) + kPage)).MainStory();
+  ASSERT_EQ(block.tables.size(), 3u);
+  for (const HostTable& table : block.tables) EXPECT_EQ(EdgesOf(table), (Edges{0, 4000, 6000}));
 }
 
 TEST(TableLayout, AStyleWidthInPerCentIsThatShare) {

@@ -18,13 +18,17 @@ TEST(TableRoundTrip, AHorizontalMergeComesBackAsOneCell) {
   EXPECT_EQ(Texts(document.Body(), "t"), Strings{"a"});
 }
 
-TEST(TableRoundTrip, EachRowIsATableOfItsOwnUnlessAVerticalMergeTiesItToTheNext) {
+TEST(TableRoundTrip, EachRowIsATableOfItsOwnUnlessAVerticalMergeTiesItToTheNextAndAllComeBackAsOne) {
   const std::string rows = Row(Cell("a", "<w:vMerge w:val='restart'/>") + Cell("b")) +
                            Row(Cell("x", "<w:vMerge/>") + Cell("c")) + Row(Cell("d") + Cell("e"));
-  const auto document = RoundTrip(Body(Table({900, 900}, rows)));
-  EXPECT_EQ(Content(document.Body()),
-            "tbl(tr(tc(p(r(t'a'))) tc(p(r(t'b')))) tr(tc(p) tc(p(r(t'c'))))) "
-            "tbl(tr(tc(p(r(t'd'))) tc(p(r(t'e'))))) p");
+  const auto source = Body(Table({900, 900}, rows));
+  const ImportedBlock block = Import(source).MainStory();
+  ASSERT_EQ(block.tables.size(), 2u);
+  EXPECT_EQ(block.tables[0].rows, 2u);
+  EXPECT_EQ(
+      Content(RoundTrip(source).Body()),
+      "tbl(tr(tc(p(r(t'a'))) tc(p(r(t'b')))) tr(tc(p) tc(p(r(t'c')))) tr(tc(p(r(t'd'))) tc(p(r(t'e'))))) "
+      "p");
 }
 
 TEST(TableRoundTrip, ACellThatWasSplitForAVerticalMergeKeepsItsWidth) {
@@ -35,13 +39,17 @@ TEST(TableRoundTrip, ACellThatWasSplitForAVerticalMergeKeepsItsWidth) {
   EXPECT_EQ(Values(document.Body(), "vMerge"), (Strings{"restart", "continue"}));
 }
 
-TEST(TableRoundTrip, RowsWithDifferentBordersStateThemInEachCell) {
+TEST(TableRoundTrip, RowsWithOtherBordersThanTheFirstStateWhereTheyDiffer) {
   const std::string lined = Row(Cell("a", CellBorders(Line("left", 8))));
   const auto leftBorders = [](const std::string& rows) {
-    return Values(RoundTrip(Body(Table({900}, rows))).Body(), "tcBorders/left");
+    const auto document = RoundTrip(Body(Table({900}, rows)));
+    Strings found = Values(document.Body(), "tblBorders/left");
+    for (const std::string& cell : Values(document.Body(), "tcBorders/left")) found.push_back(cell);
+    return found;
   };
-  EXPECT_EQ(leftBorders(lined + lined), Strings{});
+  EXPECT_EQ(leftBorders(lined + lined), Strings{"single"});
   EXPECT_EQ(leftBorders(lined + Row(Cell("b"))), (Strings{"single", "nil"}));
+  EXPECT_EQ(leftBorders(Row(Cell("b")) + lined), (Strings{"none", "single"}));
 }
 
 TEST(TableRoundTrip, TheIndentPlacesTheEdgeInTheLayoutThatTheExportDeclares) {
