@@ -11,9 +11,8 @@ namespace nq {
 
 inline constexpr std::u16string_view kPackageStream = u"Package";
 
-/// {F4754C9B-64F5-4B40-8AF4-679732AC0607}, a Word document that is embedded in another document.
-inline constexpr ClassId kWordDocumentClass = {0x9B, 0x4C, 0x75, 0xF4, 0xF5, 0x64, 0x40, 0x4B,
-                                               0x8A, 0xF4, 0x67, 0x97, 0x32, 0xAC, 0x06, 0x07};
+/// A Word document that is embedded in another document.
+inline constexpr ClassId kWordDocumentClass = ParseClassId("{F4754C9B-64F5-4B40-8AF4-679732AC0607}");
 
 struct EmbeddedPackageKind {
   std::u16string_view progId;
