@@ -12,6 +12,7 @@
 #include "media/png.h"
 #include "package/compound_file.h"
 #include "package/compound_file_writer.h"
+#include "package/zip_package.h"
 #include "platform/graphics.h"
 
 namespace nq {
@@ -83,6 +84,18 @@ void ReadCachedPreview(const CompoundFile& file, OleItemInfo& info) {
   }
 }
 
+StorageItem StreamItem(std::u16string_view name, Bytes content) {
+  return {{.name = std::u16string(name), .isStream = true}, std::move(content)};
+}
+
+/// The package whole, when the root storage has the class of a kind of package and holds a readable one.
+std::optional<EmbeddedPackage> ReadEmbeddedPackage(const CompoundFile& file) {
+  const EmbeddedPackageKind* kind = FindEmbeddedPackageKind(file.RootClassId());
+  std::optional<Bytes> package = kind ? file.ReadStream(kPackageStream) : std::nullopt;
+  if (!package || !ZipPackage::Open(*package)) return std::nullopt;
+  return EmbeddedPackage{kind, *std::move(package)};
+}
+
 }  // namespace
 
 std::optional<Bytes> MakeOleItem(Bytes embedding, const OlePreview& preview) {
@@ -93,19 +106,29 @@ std::optional<Bytes> MakeOleItem(Bytes embedding, const OlePreview& preview) {
   std::optional<std::vector<StorageItem>> items = ReadAllItems(*file, embedding.size());
   if (!items) return std::nullopt;
 
-  StorageItem cache;
-  cache.entry.name = std::u16string(OlePresentation::kStreamPrefix) + u"000";
-  cache.entry.isStream = true;
-  cache.content = OlePresentation{.format = ClipboardFormat::kMetafile,
-                                  .aspect = preview.showsIcon ? OlePresentation::kIconAspect
-                                                              : OlePresentation::kContentAspect,
-                                  .width = TwipsToHimetric(preview.width),
-                                  .height = TwipsToHimetric(preview.height),
-                                  .data = *metafile}
-                      .Write();
+  StorageItem cache =
+      StreamItem(std::u16string(OlePresentation::kStreamPrefix) + u"000",
+                 OlePresentation{.format = ClipboardFormat::kMetafile,
+                                 .aspect = preview.showsIcon ? OlePresentation::kIconAspect
+                                                             : OlePresentation::kContentAspect,
+                                 .width = TwipsToHimetric(preview.width),
+                                 .height = TwipsToHimetric(preview.height),
+                                 .data = *metafile}
+                     .Write());
   const std::optional<size_t> old = file->FindStream(cache.entry.name);
   (old ? (*items)[*old] : items->emplace_back()) = std::move(cache);
   return WriteCompoundFile(*items);
+}
+
+std::optional<Bytes> WrapEmbeddedPackage(ByteView package, std::u16string_view progId) {
+  const EmbeddedPackageKind* kind = FindEmbeddedPackageKind(progId);
+  if (!kind || !ZipPackage::Open(package)) return std::nullopt;
+  const StorageItem items[] = {
+      {{.classId = kind->classId}, {}},
+      StreamItem(kCompObjStream, WriteCompObj(kind->classId, kind->userType, kind->progId)),
+      StreamItem(kPackageStream, ToBytes(package)),
+  };
+  return WriteCompoundFile(items);
 }
 
 std::optional<OleItemInfo> ReadOleItem(ByteView item) {
@@ -113,6 +136,8 @@ std::optional<OleItemInfo> ReadOleItem(ByteView item) {
   if (!file) return std::nullopt;
   OleItemInfo info = {platform::FindProgId(file->RootClassId())};
   ReadCachedPreview(*file, info);
+  info.package = ReadEmbeddedPackage(*file);
+  if (info.package) info.progId = info.package->kind->progId;
   if (info.progId.empty())
     info.progId = ReadCompObjProgId(file->ReadStream(kCompObjStream).value_or(Bytes()));
   return info;

@@ -8,6 +8,7 @@
 
 #include "core/bytes.h"
 #include "package/content_type.h"
+#include "package/embedded_package.h"
 
 namespace nq {
 
@@ -24,10 +25,20 @@ struct OlePreview {
 /// EMF or PNG. Nothing when the embedding is no compound file, or too damaged to take the preview.
 std::optional<Bytes> MakeOleItem(Bytes embedding, const OlePreview& preview);
 
+/// The compound file that holds `package`, a file of the kind that `progId` names, as OLE holds it. Nothing
+/// when `progId` names no such kind or `package` is no readable archive.
+std::optional<Bytes> WrapEmbeddedPackage(ByteView package, std::u16string_view progId);
+
+struct EmbeddedPackage {
+  const EmbeddedPackageKind* kind = nullptr;
+  Bytes bytes;
+};
+
 struct OleItemInfo {
-  std::u16string progId;         // empty when unknown
-  std::optional<Bytes> preview;  // a metafile without placeable header
-  bool showsIcon = false;        // the preview is an icon: no picture of the content is cached
+  std::u16string progId;                   // empty when unknown
+  std::optional<Bytes> preview;            // a metafile without placeable header
+  bool showsIcon = false;                  // the preview is an icon: no picture of the content is cached
+  std::optional<EmbeddedPackage> package;  // when the item holds a readable one whole
 };
 
 /// Nothing when `item` is no readable compound file.

@@ -11,6 +11,8 @@ namespace {
 
 constexpr uint32_t kWindowsFormatMarker = 0xFFFFFFFF;
 constexpr uint32_t kMacintoshFormatMarker = 0xFFFFFFFE;
+constexpr uint32_t kNoClipboardFormat = 0;
+constexpr size_t kCompObjHeaderSize = 28;
 
 /// A marker and a number, or the length and the name of a registered format.
 ClipboardFormat ReadClipboardFormat(ByteReader& in) {
@@ -65,11 +67,10 @@ Bytes OlePresentation::Write() const {
 }
 
 std::u16string ReadCompObjProgId(ByteView stream) try {
-  constexpr size_t kHeaderSize = 28;
   constexpr size_t kLongestProgId = 39;
 
   ByteReader in(stream);
-  in.Skip(kHeaderSize);
+  in.Skip(kCompObjHeaderSize);
   in.Skip(in.U32());  // the name shown to users
   ReadClipboardFormat(in);
   const ByteView field = in.Take(in.U32());
@@ -78,6 +79,37 @@ std::u16string ReadCompObjProgId(ByteView stream) try {
   return printable && progId.size() <= kLongestProgId ? progId : std::u16string();
 } catch (const exception&) {
   return {};
+}
+
+Bytes WriteCompObj(const ClassId& classId, std::u16string_view userType, std::u16string_view progId) {
+  constexpr uint32_t kByteOrderAndVersion = 0xFFFE0001;
+  constexpr uint32_t kSystemVersion = 0x00000A03;
+  constexpr uint32_t kUnicodeMarker = 0x71B239F4;
+
+  Bytes bytes;
+  ByteWriter out(bytes);
+  const auto ansi = [&out](std::u16string_view text) {
+    out.U32(Narrow<uint32_t>(text.size() + 1));
+    for (const char16_t c : text) out.U8(static_cast<uint8_t>(c));
+    out.U8(0);
+  };
+  const auto unicode = [&out](std::u16string_view text) {
+    out.U32(Narrow<uint32_t>(text.size() + 1));
+    out.TerminatedText(text);
+  };
+
+  out.U32(kByteOrderAndVersion);
+  out.U32(kSystemVersion);
+  out.U32(kWindowsFormatMarker);
+  out.Raw(classId);
+  ansi(userType);
+  out.U32(kNoClipboardFormat);
+  ansi(progId);
+  out.U32(kUnicodeMarker);
+  unicode(userType);
+  out.U32(kNoClipboardFormat);
+  unicode(progId);
+  return bytes;
 }
 
 }  // namespace nq

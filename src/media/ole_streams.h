@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/bytes.h"
+#include "package/compound_file.h"
 
 namespace nq {
 
@@ -34,5 +35,8 @@ constexpr std::u16string_view kCompObjStream = u"\1CompObj";
 
 /// The ProgID in such a stream, or empty.
 std::u16string ReadCompObjProgId(ByteView stream);
+
+/// The stream that names an object's class to OLE: `userType` is what users are shown. Both texts are ASCII.
+Bytes WriteCompObj(const ClassId& classId, std::u16string_view userType, std::u16string_view progId);
 
 }  // namespace nq

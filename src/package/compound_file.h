@@ -17,6 +17,19 @@ namespace nq {
 /// A CLSID as it is stored: its first three fields are little-endian.
 using ClassId = std::array<uint8_t, 16>;
 
+/// A CLSID written as the registry shows it, "{00020830-0000-0000-C000-000000000046}", in capitals.
+consteval ClassId ParseClassId(std::string_view text) {
+  constexpr size_t kDigitsOfStoredBytes[16] = {7, 5, 3, 1, 12, 10, 17, 15, 20, 22, 25, 27, 29, 31, 33, 35};
+  const auto digit = [&text](size_t at) { return text[at] <= '9' ? text[at] - '0' : text[at] - 'A' + 10; };
+  if (text.size() != 38 || text.front() != '{' || text.back() != '}') throw "not a class";
+  ClassId classId{};
+  for (size_t i = 0; i < classId.size(); ++i) {
+    const size_t at = kDigitsOfStoredBytes[i];
+    classId[i] = static_cast<uint8_t>(digit(at) << 4 | digit(at + 1));
+  }
+  return classId;
+}
+
 /// A storage or a stream. A file's entries form one list: the root storage first, and every other entry
 /// somewhere after its parent.
 struct StorageEntry {

@@ -97,6 +97,14 @@ constexpr ContentTypeRow kContentTypeTable[] = {
     {kTextHtml, u"text/html"},
     {kTextPlain, u"text/plain"},
     {kTextXml, u"text/xml"},
+    {kWorkbook, u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+    {kMacroWorkbook, u"application/vnd.ms-excel.sheet.macroEnabled.12"},
+    {kBinaryWorkbook, u"application/vnd.ms-excel.sheet.binary.macroEnabled.12"},
+    {kWordDocument, u"application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
+    {kMacroWordDocument, u"application/vnd.ms-word.document.macroEnabled.12"},
+    {kPresentation, u"application/vnd.openxmlformats-officedocument.presentationml.presentation"},
+    {kMacroPresentation, u"application/vnd.ms-powerpoint.presentation.macroEnabled.12"},
+    {kSlide, u"application/vnd.openxmlformats-officedocument.presentationml.slide"},
 };
 
 }  // namespace

@@ -68,6 +68,15 @@ enum class ContentType : uint8_t {
   kTextHtml,
   kTextPlain,
   kTextXml,
+  // Files of the 2007 formats that are embedded whole
+  kWorkbook,
+  kMacroWorkbook,
+  kBinaryWorkbook,
+  kWordDocument,
+  kMacroWordDocument,
+  kPresentation,
+  kMacroPresentation,
+  kSlide,
 };
 
 /// The type that `text` spells in any case, aliases included: "image/jpg" and "image/JPEG" are kJpeg.

@@ -5,20 +5,17 @@
 #include "core/error.h"
 #include "core/text.h"
 #include "package/compound_file.h"
+#include "package/embedded_package.h"
 #include "package/uri.h"
 #include "xml/tree.h"
 
 namespace nq {
 namespace {
 
-/// {F4754C9B-64F5-4B40-8AF4-679732AC0607}, a Word document that is embedded in another document.
-constexpr ClassId kWordDocumentClass = {0x9B, 0x4C, 0x75, 0xF4, 0xF5, 0x64, 0x40, 0x4B,
-                                        0x8A, 0xF4, 0x67, 0x97, 0x32, 0xAC, 0x06, 0x07};
-
 Bytes OpenPackageFromStorage(ByteView bytes) {
   const std::optional<CompoundFile> file = CompoundFile::Open(bytes);
   if (!file || file->RootClassId() != kWordDocumentClass) ThrowError(ErrorCode::kInvalidInput);
-  const std::optional<size_t> stream = file->FindStream(u"Package");
+  const std::optional<size_t> stream = file->FindStream(kPackageStream);
   if (!stream) ThrowError(ErrorCode::kInvalidInput);
   std::optional<Bytes> package = file->ReadStream(*stream);
   if (!package) ThrowError(ErrorCode::kUnreadable);

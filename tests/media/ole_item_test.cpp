@@ -6,6 +6,7 @@
 #include "media/metafile.h"
 #include "media/ole_streams.h"
 #include "package/compound_file_writer.h"
+#include "package/zip_writer.h"
 
 namespace nq {
 namespace {
@@ -92,6 +93,46 @@ TEST(OleItem, AnUnregisteredClassIsNamedByItsOwnStorage) {
   EXPECT_EQ(ReadOleItem(Embedding({{kCompObjStream, compObj}}))->progId, u"Equation.3");
   compObj.pop_back();
   EXPECT_EQ(ReadOleItem(Embedding({{kCompObjStream, compObj}}))->progId, u"");
+}
+
+Bytes Archive() {
+  ZipWriter zip;
+  zip.AddPart(u"xl/workbook.xml", AsBytes("<workbook/>"));
+  return zip.Save();
+}
+
+TEST(OleItem, AWrappedPackageComesBackWholeUnderItsKindWithTheCachedPreview) {
+  const Bytes package = Archive();
+  const Bytes icon = MakePlaceholderMetafile(10, 20);
+  const Bytes item = MakeOleItem(WrapEmbeddedPackage(package, u"excel.sheet.12").value(),
+                                 {icon, ContentType::kWmf, 1440, 720, true})
+                         .value();
+
+  const OleItemInfo info = ReadOleItem(item).value();
+  ASSERT_TRUE(info.package);
+  EXPECT_EQ(info.package->bytes, package);
+  EXPECT_EQ(info.package->kind->extension, u"xlsx");
+  EXPECT_EQ(info.progId, u"Excel.Sheet.12");
+  EXPECT_EQ(info.preview, icon);
+  const CompoundFile file = CompoundFile::Open(item).value();
+  EXPECT_EQ(ReadCompObjProgId(file.ReadStream(kCompObjStream).value()), u"Excel.Sheet.12");
+}
+
+TEST(OleItem, OnlyAReadableArchiveOfAKnownKindIsWrapped) {
+  Bytes cut = Archive();
+  cut.resize(cut.size() - 10);
+  EXPECT_FALSE(WrapEmbeddedPackage(Archive(), u"Package"));
+  EXPECT_FALSE(WrapEmbeddedPackage(Archive(), u""));
+  EXPECT_FALSE(WrapEmbeddedPackage(cut, u"Word.Document.12"));
+  EXPECT_FALSE(WrapEmbeddedPackage(AsBytes("no archive"), u"Word.Document.12"));
+}
+
+TEST(OleItem, AStorageOfAPackageKindThatHoldsNoArchiveStaysAnItem) {
+  std::vector<StorageItem> items = {{{.classId = kWordDocumentClass}, {}},
+                                    {{.name = u"Package", .isStream = true}, ToBytes(AsBytes("no archive"))}};
+  const std::optional<OleItemInfo> info = ReadOleItem(WriteCompoundFile(items));
+  ASSERT_TRUE(info);
+  EXPECT_FALSE(info->package);
 }
 
 }  // namespace

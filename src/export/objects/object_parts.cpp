@@ -86,8 +86,14 @@ ExportOleObject ObjectParts::WriteOleObjectParts(const HostObjectHeader& header,
   ExportOleObject written;
   written.preview = AddPart(Concat(kMediaFolder, NumberedStem(u"OLEImage", oleCount_), u".wmf"),
                             ContentType::kWmf, *info->preview, RelationshipType::kImage);
-  written.embedding = AddPart(NumberedStem(u"/word/embeddings/OLEObject", oleCount_) + u".bin",
-                              ContentType::kOleObject, item, RelationshipType::kOleObject);
+  const std::u16string stem = NumberedStem(u"/word/embeddings/OLEObject", oleCount_);
+  // A workbook or a document of the 2007 formats goes back as the file that it is.
+  if (const std::optional<EmbeddedPackage>& package = info->package) {
+    written.embedding = AddPart(Concat(stem, u".", package->kind->extension), package->kind->contentType,
+                                package->bytes, RelationshipType::kPackage);
+  } else {
+    written.embedding = AddPart(stem + u".bin", ContentType::kOleObject, item, RelationshipType::kOleObject);
+  }
   written.progId = std::move(info->progId);
   written.showsIcon = info->showsIcon;
   return written;

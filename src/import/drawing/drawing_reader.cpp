@@ -195,6 +195,7 @@ void DrawingReader::ReadObjectEmbed(const Element& embed) {
   const auto id = embed.FindQualifiedAttribute(Ns::r, At::id).value_or(u"");
   auto ole = context_.loader.FindEmbedding(context_.relationships, id);
   if (!shapeId || !ole) return;
+  ole->progId = embed.FindWordAttribute(At::progId).value_or(u"");
   ole->showsIcon = aspect == u"icon";
   oleObjects_.AddOleObject(*shapeId, std::move(*ole));
 }

@@ -87,11 +87,14 @@ void ObjectLoader::LoadControlXml(CFObj& object, const Relationships& relationsh
 
 std::optional<COleObject> ObjectLoader::FindEmbedding(const Relationships& relationships,
                                                       std::u16string_view id) const {
+  // An embedding keeps the content type of its own kind of file: a workbook of the old format is an OLE
+  // storage all the same, and one of the 2007 formats is the package that it is, under a relationship of
+  // its own. What the host cannot hold stays the picture that shows it.
   const auto* embedding =
       FindRelationship(relationships, id, RelationshipType::kOleObject, TargetMode::kInternal);
+  if (!embedding)
+    embedding = FindRelationship(relationships, id, RelationshipType::kPackage, TargetMode::kInternal);
   if (!embedding || embedding->target.empty()) return std::nullopt;
-  // An embedded workbook or document keeps the content type of its own kind of file, and is an OLE storage
-  // all the same. What is no storage stays the picture that shows it.
   return COleObject{relationships.ResolvePartTarget(embedding->target)};
 }
 

@@ -19,6 +19,7 @@ inline constexpr std::u16string_view kUnknownFormat = u"Unknown Format";
 /// An OLE object that is embedded; the readers keep no linked ones.
 struct COleObject {
   std::u16string partName;  // of the embedding
+  std::u16string progId;    // of its class, as the document names it
   bool showsIcon = false;   // rather than its content
 };
 

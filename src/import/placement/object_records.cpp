@@ -10,6 +10,7 @@
 #include "media/metafile.h"
 #include "media/ole_item.h"
 #include "media/png.h"
+#include "package/compound_file.h"
 #include "package/package_reader.h"
 #include "platform/display.h"
 
@@ -132,6 +133,9 @@ HostObject ObjectRecordMaker::MakeRecord(const CFObj& object) {
 std::optional<Bytes> ObjectRecordMaker::MakeOlePayload(const CFObj& object) {
   const Part* part = object.oleObject ? package_.OpenPartByName(object.oleObject->partName) : nullptr;
   std::optional<Bytes> embedding = part ? part->TryGetData() : std::nullopt;
+  // The host holds every embedded object as a compound file, so a package goes into one.
+  if (embedding && !IsOleCompoundFile(*embedding))
+    embedding = WrapEmbeddedPackage(*embedding, object.oleObject->progId);
   if (!embedding) return std::nullopt;
 
   const Bytes preview = ReadPreview(object);

@@ -193,6 +193,7 @@ void VmlReader::ReadOleObject(const Element& element) {
   if (aspect != u"Content" && aspect != u"Icon") return;
   const auto id = element.FindQualifiedAttribute(Ns::r, At::id).value_or(u"");
   if (auto ole = context_.loader.FindEmbedding(context_.relationships, id)) {
+    ole->progId = element.FindAttribute(At::ProgID).value_or(u"");
     ole->showsIcon = aspect == u"Icon";
     oleObjects_.AddOleObject(context_.names.Add(element.FindAttribute(At::ShapeID).value_or(u"")),
                              std::move(*ole));

@@ -184,5 +184,38 @@ TEST(ObjectRoundTrip, AnObjectShownAsAnIconReturnsAsOne) {
   }
 }
 
+Docx EmbeddedPackage(const std::string& progId, const Bytes& package) {
+  return Body(R"(<w:p><w:r><w:object><v:shape id="s" style="width:72pt;height:36pt">
+                   <v:imagedata r:id="preview"/></v:shape>
+                 <o:OLEObject Type="Embed" ProgID=")" +
+              progId + R"(" ShapeID="s" DrawAspect="Content" r:id="book"/></w:object></w:r></w:p>)")
+      .Image("preview", "wmf", MakePlaceholderMetafile(10, 20))
+      .Entry("word/embeddings/Book.xlsx", AsChars(package))
+      .Relationship("book", "package", "embeddings/Book.xlsx");
+}
+
+TEST(ObjectRoundTrip, AnEmbeddedWorkbookReturnsAsTheSameFileOfItsKind) {
+  const Bytes workbook = Body(TextParagraph("a package of any kind")).Save();
+  const Exported once = RoundTrip(EmbeddedPackage("Excel.Sheet.12", workbook));
+  const Exported twice = RoundTrip(once);
+  for (const Exported* exported : {&once, &twice}) {
+    EXPECT_EQ(exported->Data("word/embeddings/OLEObject0001.xlsx"), workbook);
+    EXPECT_THAT(Values(exported->Body(), "object/OLEObject", "ProgID"), ElementsAre("Excel.Sheet.12"));
+    EXPECT_THAT(Values(exported->Root("[Content_Types].xml"), "Override", "ContentType"),
+                ::testing::Contains("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"));
+    EXPECT_THAT(Values(exported->Root("word/_rels/document.xml.rels"), "Relationship", "Type"),
+                ::testing::Contains(::testing::EndsWith("/relationships/package")));
+  }
+}
+
+TEST(ObjectRoundTrip, AnEmbeddedPackageOfAnUnknownKindOrNoArchiveIsItsPictureAlone) {
+  const Bytes workbook = Body(TextParagraph("a package of any kind")).Save();
+  for (const auto& [progId, package] : {std::pair{"Package", workbook}, {"Excel.Sheet.12", Bytes(600, 7)}}) {
+    const Exported exported = RoundTrip(EmbeddedPackage(progId, package));
+    EXPECT_THAT(Values(exported.Body(), "object/OLEObject", "ProgID"), ::testing::IsEmpty()) << progId;
+    EXPECT_TRUE(exported.Has("word/media/image0001.wmf")) << progId;
+  }
+}
+
 }  // namespace
 }  // namespace nq::test
