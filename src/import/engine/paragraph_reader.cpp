@@ -91,7 +91,7 @@ void ParagraphReader::FinishParagraphStyle() {
   if (const ImportedStyle* style = styles_.DefaultParagraphStyle()) {
     // Only a size that the table's style gives outweighs the default style's twelve points; the document
     // defaults' size, which a table without one carries, does not.
-    const bool tableGivesSize = formats_.run.size != styles_.Defaults().run.size;
+    const bool tableGivesSize = writer_.Tables().StyleGivesTextSize();
     OverlayParagraphStyle(*style, formats_, tableGivesSize ? ApplyMode::kDefaultStyle : ApplyMode::kStyle);
   }
 }

@@ -180,9 +180,10 @@ TEST(Styles, TableStyleSizeSurvivesADefaultStyleOfTwelvePoints) {
   EXPECT_EQ(sizeInCell("24", small), -160);
   EXPECT_EQ(sizeInCell("28", small), -280);
   // The document defaults' size is no table style's: the default style's twelve points hold, as outside tables.
-  EXPECT_EQ(sizeInCell("24", "", "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val='22'/></w:rPr></w:rPrDefault>"
-                                 "</w:docDefaults>"),
-            -240);
+  const std::string defaults =
+      "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val='22'/></w:rPr></w:rPrDefault></w:docDefaults>";
+  EXPECT_EQ(sizeInCell("24", "", defaults), -240);
+  EXPECT_EQ(sizeInCell("24", R"(<w:rPr><w:sz w:val="22"/></w:rPr>)", defaults), -220);
 }
 
 TEST(Styles, MalformedPartCountsAsNoStyles) {
