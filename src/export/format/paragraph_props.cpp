@@ -42,6 +42,12 @@ struct ParagraphPropsWriter {
 
   bool Changes(Flags<HostParaFlag> flags) const { return !base || (own.flags ^ base->flags).HasAny(flags); }
 
+  /// Indents that a base gives together with its list go with the list: a paragraph or style that leaves the
+  /// list states its own, as the paragraph that a template's "no list" style sets in from the margin does.
+  bool LeavesBaseList() const {
+    return base && base->numbering.IsListItem() && !own.numbering.IsListItem();
+  }
+
   void WriteFlag(El name, HostParaFlag flag) const {
     const bool on = own.flags.Has(flag);
     if (base ? Changes(flag) : on) WriteOnOff(pPr, name, on);
@@ -58,7 +64,7 @@ struct ParagraphPropsWriter {
 
   void WriteNumbering(ListPlace list) const {
     if (!own.numbering.IsListItem()) {
-      if (!base || !base->numbering.IsListItem()) return;
+      if (!LeavesBaseList()) return;
       list = {};
     }
     const xml::Node numPr = pPr.AddWord(El::numPr);
@@ -92,9 +98,10 @@ struct ParagraphPropsWriter {
   }
 
   void WriteIndents() const {
-    const bool left = Changes(&Format::leftIndent);
+    const bool leavesList = LeavesBaseList();
+    const bool left = leavesList || Changes(&Format::leftIndent);
     const bool right = Changes(&Format::rightIndent);
-    const bool firstLine = Changes(&Format::firstLineIndent);
+    const bool firstLine = leavesList || Changes(&Format::firstLineIndent);
     if (!left && !right && !firstLine) return;
 
     const xml::Node ind = pPr.AddWord(El::ind);

@@ -50,8 +50,8 @@ void RunList::DropEmptyRuns() {
   for (size_t i = 0; i < runs_.Size(); ++i) {
     const BlockRun& run = runs_[i];
     const bool isFirstMarkerHere = run.field.id != 0 && (kept == 0 || runs_[kept - 1].length != 0);
-    const bool isOnlyRun = kept == 0 && i + 1 == runs_.Size();
-    if (run.length != 0 || isFirstMarkerHere || isOnlyRun) {
+    const bool givesStoryEndItsLook = i + 1 == runs_.Size() && (kept == 0 || runs_[kept - 1].length != 0);
+    if (run.length != 0 || isFirstMarkerHere || givesStoryEndItsLook) {
       runs_[kept++] = run;
     } else {
       Release(run);

@@ -89,7 +89,10 @@ void ParagraphReader::FinishParagraphStyle() {
   if (open_.styleApplied) return;
   open_.styleApplied = true;
   if (const ImportedStyle* style = styles_.DefaultParagraphStyle()) {
-    OverlayParagraphStyle(*style, formats_, ApplyMode::kDefaultStyle);
+    // Only a size that the table's style gives outweighs the default style's twelve points; the document
+    // defaults' size, which a table without one carries, does not.
+    const bool tableGivesSize = writer_.Tables().StyleGivesTextSize();
+    OverlayParagraphStyle(*style, formats_, tableGivesSize ? ApplyMode::kDefaultStyle : ApplyMode::kStyle);
   }
 }
 

@@ -26,6 +26,8 @@ class TableHandler {
 
   /// Loads the formats that the table's style gives the current cell into the writer. False without a style.
   virtual bool ApplyParagraphDefaults() = 0;
+  /// Whether the current table's style gives its text a size.
+  virtual bool StyleGivesTextSize() const = 0;
 
   /// Whether the `w:p` with this ordinal is the last one of the current cell.
   virtual bool IsLastParagraphOfCell(uint32_t ordinal) const = 0;

@@ -90,8 +90,11 @@ void StoryWriter::AppendInFont(char16_t character) {
 void StoryWriter::FlushRun(FlushMode mode) {
   const uint32_t start = builder_.Runs().End();
   if (start == builder_.Length()) {
-    // A run without text stands for a field without text, or for a whole story without any.
-    if (mode != FlushMode::kForced || !(fields_->HasCurrentField() || builder_.Runs().IsEmpty())) return;
+    // A run without text stands for a field without text, for a whole story without any, or for the mark of
+    // the empty paragraph that ends a story.
+    const bool standsForSomething =
+        fields_->HasCurrentField() || builder_.Runs().IsEmpty() || IsFinalParagraphEmpty();
+    if (mode != FlushMode::kForced || !standsForSomething) return;
   }
 
   const CharFormat& format = formats_.run;

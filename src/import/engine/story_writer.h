@@ -45,6 +45,8 @@ class StoryWriter {
   }
   /// Whether nothing has been written since the last paragraph mark.
   bool IsParagraphEmpty() const { return builder_.Length() == builder_.Paragraphs().End(); }
+  /// Whether the story ends in an empty paragraph, whose mark the host shows in the look of the run there.
+  bool IsFinalParagraphEmpty() const { return finalParagraphIsOpen_ && IsParagraphEmpty(); }
 
   // What is in force.
 

@@ -1,5 +1,6 @@
 #include "import/styles/imported_style.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "hostdoc/format/builtin_styles.h"
@@ -50,6 +51,12 @@ void ApplyConditionalFormats(const ImportedStyle& style, Flags<TableCondition> c
   for (TableCondition condition : kConditionOrder) {
     if (conditions.Has(condition)) ApplyCondition(style, condition, formats);
   }
+}
+
+bool GivesTextSize(const ImportedStyle& style) {
+  return style.properties.run.size ||
+         std::ranges::any_of(style.conditionalFormats,
+                             [](const ConditionalFormat& format) { return format.properties.run.size.has_value(); });
 }
 
 }  // namespace nq

@@ -66,4 +66,7 @@ void LoadStyleFormats(const ImportedStyle& style, Formats& formats);
 /// Adds what a table style says of a cell to which `conditions` apply.
 void ApplyConditionalFormats(const ImportedStyle& style, Flags<TableCondition> conditions, Formats& formats);
 
+/// Whether a table style, for the whole table or under one of its conditions, gives text a size.
+bool GivesTextSize(const ImportedStyle& style);
+
 }  // namespace nq

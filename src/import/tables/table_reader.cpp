@@ -104,6 +104,10 @@ bool TableReader::ApplyParagraphDefaults() {
   return true;
 }
 
+bool TableReader::StyleGivesTextSize() const {
+  return InTable() && Current().style && GivesTextSize(*Current().style);
+}
+
 bool TableReader::IsLastParagraphOfCell(uint32_t ordinal) const {
   return InTable() && Current().lastParagraphOfCell == ordinal;
 }

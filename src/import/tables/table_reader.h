@@ -25,6 +25,7 @@ class TableReader final : public TableHandler, EraseListener, ColumnPermissionLi
 
   bool InTable() const override { return !open_.empty(); }
   bool ApplyParagraphDefaults() override;
+  bool StyleGivesTextSize() const override;
   bool IsLastParagraphOfCell(uint32_t ordinal) const override;
   bool HasCellEndIn(CharRange characters) const override;
 

@@ -55,7 +55,7 @@ TEST(ParagraphProps, WhatOnlyTheStyleHasIsTurnedOffInSchemaOrder) {
   EXPECT_EQ(Differences(Unchanged, style),
             "keepNext[val=off] widowControl[val=off] numPr(ilvl[val=0] numId[val=0]) "
             "pBdr(top[val=none] left[val=none] bottom[val=none] right[val=none] between[val=nil]) "
-            "tabs(tab[val=clear pos=500]) outlineLvl[val=9]");
+            "tabs(tab[val=clear pos=500]) ind[left=0 firstLine=0] outlineLvl[val=9]");
 }
 
 TEST(ParagraphProps, BorderSizesAreBoundedAndALineBetweenIsWrittenOnlyWhenAsked) {

@@ -76,6 +76,23 @@ TEST(Styles, ANumberedStyleHasAListThatNamesIt) {
   EXPECT_THAT(Values(exported.Root("word/numbering.xml"), "pStyle"), ElementsAre("Steps"));
 }
 
+TEST(Styles, AStyleThatLeavesItsBasesListStatesItsOwnIndents) {
+  HostDocument document = WithStyles({u"[Normal]", u"List", u"Second Level"});
+  HostParaFormatEx& list = document.data.styles[1].paragraph;
+  list.numbering.kind = HostNumberingKind::kDecimal;
+  list.leftIndent = 720;
+  list.firstLineIndent = -360;
+  document.data.styles[2].basedOn = 2;
+  document.data.styles[2].paragraph = list;
+  document.data.styles[2].paragraph.numbering.kind = HostNumberingKind::kNone;
+  document.data.styles[2].paragraph.firstLineIndent = 0;
+  const Exported exported = Export(document);
+  const xml::Node second = Find(exported.Root(kStylesPart), "style", 2);
+  EXPECT_THAT(Values(second, "pPr/numPr/numId"), ElementsAre("0"));
+  EXPECT_THAT(Values(second, "pPr/ind", "left"), ElementsAre("720"));
+  EXPECT_THAT(Values(second, "pPr/ind", "firstLine"), ElementsAre("0"));
+}
+
 TEST(Styles, OnlyAStyleOfTheSameTypeIsABaseAndNormalHasNone) {
   HostDocument document(u"text");
   document.AddStyle(u"[Normal]");

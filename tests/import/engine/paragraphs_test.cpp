@@ -47,6 +47,21 @@ TEST(Paragraphs, AnEmptyBodyIsOneEmptyParagraph) {
   }
 }
 
+// The host shows the final NUL in the look of the run that stands at it, as Word shows an empty last
+// paragraph in its mark's.
+TEST(Paragraphs, AnEmptyLastParagraphKeepsTheLookOfItsMark) {
+  const std::string small = TextParagraph("", "<w:rPr><w:sz w:val='14'/></w:rPr>");
+  const std::string section = "<w:sectPr><w:headerReference r:id='H' w:type='default'/></w:sectPr>";
+  const Imported imported =
+      Import(Body(TextParagraph("a") + small + section).Header("H", TextParagraph("h") + small));
+  for (const ImportedBlock& story : {imported.MainStory(), imported.Header()}) {
+    ASSERT_EQ(story.Text().size(), 2u);
+    EXPECT_EQ(story.runs.back().first, 3u);
+    EXPECT_EQ(story.FontOf(story.runs.back()).height, -140);
+    EXPECT_EQ(story.FontOfText(u"\n").height, -200);
+  }
+}
+
 TEST(Paragraphs, AHiddenListItemLeavesNeitherAMarkNorItsNumber) {
   const std::string hidden = "<w:p><w:pPr>" + kListItem + "</w:pPr>" + TextRun("a", "<w:vanish/>") + "</w:p>";
   const Imported imported = Import(Body(hidden + TextParagraph("b")).Numbering(kOneList));

@@ -166,16 +166,24 @@ TEST(Styles, TocStyleTakesTheTabStopsOfItsFirstParagraph) {
 }
 
 TEST(Styles, TableStyleSizeSurvivesADefaultStyleOfTwelvePoints) {
-  const auto sizeInCell = [](const std::string& normalSize) {
+  const auto sizeInCell = [](const std::string& normalSize, const std::string& tableStyle,
+                             const std::string& defaults = "") {
     const Imported imported =
         Import(Body(R"(<w:tbl><w:tblPr><w:tblStyle w:val="t"/></w:tblPr><w:tr><w:tc>)" + TextParagraph("x") +
                     "</w:tc></w:tr></w:tbl>")
-                   .Styles(Style("paragraph", "Normal", "<w:rPr><w:sz w:val='" + normalSize + "'/></w:rPr>") +
-                           Style("table", "t", R"(<w:rPr><w:sz w:val="16"/></w:rPr>)")));
+                   .Styles(defaults +
+                           Style("paragraph", "Normal", "<w:rPr><w:sz w:val='" + normalSize + "'/></w:rPr>") +
+                           Style("table", "t", tableStyle)));
     return imported.MainStory().FontOfText(u"x").height;
   };
-  EXPECT_EQ(sizeInCell("24"), -160);
-  EXPECT_EQ(sizeInCell("28"), -280);
+  const std::string small = R"(<w:rPr><w:sz w:val="16"/></w:rPr>)";
+  EXPECT_EQ(sizeInCell("24", small), -160);
+  EXPECT_EQ(sizeInCell("28", small), -280);
+  // The document defaults' size is no table style's: the default style's twelve points hold, as outside tables.
+  const std::string defaults =
+      "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val='22'/></w:rPr></w:rPrDefault></w:docDefaults>";
+  EXPECT_EQ(sizeInCell("24", "", defaults), -240);
+  EXPECT_EQ(sizeInCell("24", R"(<w:rPr><w:sz w:val="22"/></w:rPr>)", defaults), -220);
 }
 
 TEST(Styles, MalformedPartCountsAsNoStyles) {
