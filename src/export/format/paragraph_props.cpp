@@ -44,9 +44,7 @@ struct ParagraphPropsWriter {
 
   /// Indents that a base gives together with its list go with the list: a paragraph or style that leaves the
   /// list states its own, as the paragraph that a template's "no list" style sets in from the margin does.
-  bool LeavesBaseList() const {
-    return base && base->numbering.IsListItem() && !own.numbering.IsListItem();
-  }
+  bool LeavesBaseList() const { return base && base->numbering.IsListItem() && !own.numbering.IsListItem(); }
 
   void WriteFlag(El name, HostParaFlag flag) const {
     const bool on = own.flags.Has(flag);

@@ -39,8 +39,8 @@ class RunList {
   bool Append(BlockRun run, const HostFontRecord& font, uint32_t end);
   /// Joins the last two runs, with the attributes of the last, when they belong to one field.
   void MergeLastRuns();
-  /// Leaves one marker wherever empty runs of fields stand, and no other empty run but a last one, which gives
-  /// the empty paragraph that ends the story its look.
+  /// Leaves one marker wherever empty runs of fields stand, and no other empty run but a last one, which
+  /// gives the empty paragraph that ends the story its look.
   void DropEmptyRuns();
 
   /// The first run that carries the field; null when none does.

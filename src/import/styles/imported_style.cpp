@@ -55,8 +55,9 @@ void ApplyConditionalFormats(const ImportedStyle& style, Flags<TableCondition> c
 
 bool GivesTextSize(const ImportedStyle& style) {
   return style.properties.run.size ||
-         std::ranges::any_of(style.conditionalFormats,
-                             [](const ConditionalFormat& format) { return format.properties.run.size.has_value(); });
+         std::ranges::any_of(style.conditionalFormats, [](const ConditionalFormat& format) {
+           return format.properties.run.size.has_value();
+         });
 }
 
 }  // namespace nq

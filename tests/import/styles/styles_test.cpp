@@ -179,7 +179,8 @@ TEST(Styles, TableStyleSizeSurvivesADefaultStyleOfTwelvePoints) {
   const std::string small = R"(<w:rPr><w:sz w:val="16"/></w:rPr>)";
   EXPECT_EQ(sizeInCell("24", small), -160);
   EXPECT_EQ(sizeInCell("28", small), -280);
-  // The document defaults' size is no table style's: the default style's twelve points hold, as outside tables.
+  // The document defaults' size is no table style's: the default style's twelve points hold, as outside
+  // tables.
   const std::string defaults =
       "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val='22'/></w:rPr></w:rPrDefault></w:docDefaults>";
   EXPECT_EQ(sizeInCell("24", "", defaults), -240);
