@@ -40,8 +40,23 @@ void LayOutOutermost(CTbl& table, int64_t textWidth) {
     if (room >= 0 && row.alignment == RowAlignment::kRight) MoveRowTo(row, room - row.rightIndent);
     overhang = std::max(overhang, -row.offset);
   }
-  // The host has no cells in the left margin.
-  for (TableRow& row : table.rows) MoveRowTo(row, row.offset + overhang);
+  // The host has no cells in the left margin. First cells without a left border give up what lies there out
+  // of their margins, so that their text stays where it was; the rest moves the table.
+  int64_t trim = overhang;
+  for (const TableRow& row : table.rows) {
+    const TableCell& first = row.cells.front();
+    const bool canGiveUp = first.format.borderWidths.left == 0 && first.width > first.SideMargins();
+    const int64_t spare = canGiveUp ? std::max<int64_t>(first.format.margins.left, 0) : 0;
+    trim = std::min(trim, overhang + first.left + spare);
+  }
+  for (TableRow& row : table.rows) {
+    MoveRowTo(row, row.offset + overhang - trim);
+    TableCell& first = row.cells.front();
+    const int64_t outside = std::max<int64_t>(-first.left, 0);
+    first.left += outside;
+    first.width -= outside;
+    first.format.margins.left = static_cast<int16_t>(first.format.margins.left - outside);
+  }
 }
 
 // Shrinks the grid until the widest row fits beside its indent. False when it stays as it is.

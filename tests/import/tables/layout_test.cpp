@@ -22,21 +22,30 @@ TEST(TableLayout, CellsTakeTheirPlacesFromGridWidthsAndAlignment) {
     std::string table;
     Edges edges;
   } cases[] = {
-      {"table width", Table({3000, 3000}, Row(kTwoCells), Width("tblW", "5000")), {0, 2500, 5000}},
-      {"percentage", Table({3000, 3000}, Row(kTwoCells), Width("tblW", "2500", "pct")), {0, 2250, 4500}},
+      {"table width",
+       Table({3000, 3000}, Row(kTwoCells), Width("tblW", "5000") + kAtMargin),
+       {0, 2500, 5000}},
+      {"percentage",
+       Table({3000, 3000}, Row(kTwoCells), Width("tblW", "2500", "pct") + kAtMargin),
+       {0, 2250, 4500}},
       {"wider percentage",
-       Table({1000, 3000}, Row(kTwoCells), Width("tblW", "5000", "pct")),
+       Table({1000, 3000}, Row(kTwoCells), Width("tblW", "5000", "pct") + kAtMargin),
        {0, 2250, 9000}},
-      {"wider table width", Table({1000, 3000}, Row(kTwoCells), Width("tblW", "6000")), {0, 1500, 6000}},
-      {"cell width", Table({100, 100}, Row(Cell("a", Width("tcW", "700")) + Cell("b"))), {0, 700, 800}},
+      {"wider table width",
+       Table({1000, 3000}, Row(kTwoCells), Width("tblW", "6000") + kAtMargin),
+       {0, 1500, 6000}},
+      {"cell width",
+       Table({100, 100}, Row(Cell("a", Width("tcW", "700")) + Cell("b")), kAtMargin),
+       {0, 700, 800}},
       {"cell widths past the margin and the cells' margins beyond it",
        Table({4000, 4000}, Row(Cell("a", Width("tcW", "5000")) + Cell("b", Width("tcW", "5000")))),
-       {0, 5000, 9216}},
+       {0, 4892, 9108}},
       {"cell widths past a grid wider than the text",
        Table({5000, 5000}, Row(Cell("a", Width("tcW", "6000")) + Cell("b", Width("tcW", "6000")))),
-       {0, 5000, 10000}},
+       {0, 4892, 9892}},
       {"column without a width",
-       "<w:tbl><w:tblGrid><w:gridCol/><w:gridCol w:w='1000'/><w:gridCol w:w='1000'/></w:tblGrid>" +
+       "<w:tbl><w:tblPr>" + kAtMargin +
+           "</w:tblPr><w:tblGrid><w:gridCol/><w:gridCol w:w='1000'/><w:gridCol w:w='1000'/></w:tblGrid>" +
            Row(Cell("a", Width("tcW", "2000")) + Cell("b") + Cell("c")) + "</w:tbl>",
        {0, 2000, 3000, 4000}},
       {"short grid",
@@ -50,11 +59,11 @@ TEST(TableLayout, CellsTakeTheirPlacesFromGridWidthsAndAlignment) {
        {6500, 7500, 8500}},
       {"grid before",
        Table({100, 100}, Row(Cell("a"), "<w:gridBefore w:val='1'/>" + Width("wBefore", "300"))),
-       {300, 400}},
+       {192, 292}},
       {"grid before past the grid", Table({100, 100}, Row(Cell("a"), "<w:gridBefore w:val='3'/>")), {0, 200}},
       {"huge span",
        Table({}, Row(Cell("a", Span(2147483647)) + Cell("b", Span(2147483647)))),
-       {0, 4095 * 283, 4096 * 283}},
+       {0, 4095 * 283 - 108, 4096 * 283 - 108}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EdgesOf(Import(Body(c.table + kPage)).MainStory().tables.at(0)), c.edges) << c.what;
@@ -91,8 +100,33 @@ TEST(TableLayout, CellsThatWouldPassTheMarginStopWhereTheTextOfTheirCellsOrFrom2
   const auto edges = [&](const std::string& settings) {
     return EdgesOf(Import(Body(table + kPage).Settings(settings)).MainStory().tables.at(0));
   };
-  EXPECT_EQ(edges(CompatibilityMode("14")), (Edges{0, 5000, 9216}));
+  EXPECT_EQ(edges(CompatibilityMode("14")), (Edges{0, 4892, 9108}));
   EXPECT_EQ(edges(CompatibilityMode("15")), (Edges{0, 5000, 9000}));
+}
+
+// In the older layout a table at the margin reaches into it by its first cell's margin, where the host has no
+// cells: the text of a first cell without a left border stays at the margin, one with a border moves along.
+TEST(TableLayout, TheFirstCellsTextStaysWhereTheTableReachesIntoTheMarginUnlessItHasALeftBorder) {
+  const struct {
+    const char* what;
+    std::string firstCell;
+    Edges edges;
+    int16_t firstMargin;
+  } cases[] = {
+      {"no border", Cell("a"), {0, 892, 1892}, 0},
+      {"left border", Cell("a", CellBorders(Line("left", 8))), {0, 1000, 2000}, 88},
+      {"no room for text",
+       Cell("a", "<w:tcMar>" + Width("left", "600") + Width("right", "600") + "</w:tcMar>"),
+       {0, 1000, 2000},
+       600},
+  };
+  for (const auto& c : cases) {
+    const ImportedBlock block =
+        Import(Body(Table({1000, 1000}, Row(c.firstCell + Cell("b"))) + kPage)).MainStory();
+    EXPECT_EQ(EdgesOf(block.tables.at(0)), c.edges) << c.what;
+    EXPECT_EQ(CellFormatOf(block, u"a").margins.left, c.firstMargin) << c.what;
+    EXPECT_EQ(CellFormatOf(block, u"b").margins.left, 108) << c.what;
+  }
 }
 
 TEST(TableLayout, ARowIsAlignedWithTheColumnsThatItLeavesOutSoThatItKeepsItsPlaceOnTheGrid) {
@@ -108,13 +142,14 @@ TEST(TableLayout, ARowIsAlignedWithTheColumnsThatItLeavesOutSoThatItKeepsItsPlac
 TEST(TableLayout, RowsThatAskForMoreThanTheTableWidthAllGetTheSameShares) {
   const std::string row = Row(Cell("a", Width("tcW", "6000")) + Cell("b", Width("tcW", "3000")));
   const ImportedBlock block =
-      Import(Body(Table({6000, 3000}, row + row + row, Width("tblW", "6000")) + kPage)).MainStory();
+      Import(Body(Table({6000, 3000}, row + row + row, Width("tblW", "6000") + kAtMargin) + kPage))
+          .MainStory();
   ASSERT_EQ(block.tables.size(), 3u);
   for (const HostTable& table : block.tables) EXPECT_EQ(EdgesOf(table), (Edges{0, 4000, 6000}));
 }
 
 TEST(TableLayout, AStyleWidthInPerCentIsThatShare) {
-  const auto document = Body(Table({9000}, Row(Cell("a")), "<w:tblStyle w:val='T'/>") + kPage)
+  const auto document = Body(Table({9000}, Row(Cell("a")), "<w:tblStyle w:val='T'/>" + kAtMargin) + kPage)
                             .Styles("<w:style w:type='table' w:styleId='T'><w:tblPr>" +
                                     Width("tblW", "50%", "pct") + "</w:tblPr></w:style>");
   EXPECT_EQ(EdgesOf(Import(document).MainStory().tables.at(0)), (Edges{0, 4500}));

@@ -11,9 +11,10 @@ const std::string kStartAcross = "<w:hMerge w:val='restart'/>";
 const std::string kAcross = "<w:hMerge/>";
 
 TEST(CellMerges, AHorizontalMergeIsOneWideCellWithTheLastRightBorder) {
-  const ImportedBlock block =
-      ImportTable(Table({100, 200, 300}, Row(Cell("a", kStartAcross) + Cell("b", kAcross) +
-                                             Cell("c", kAcross + CellBorders(Line("right", 8))))));
+  const ImportedBlock block = ImportTable(Table(
+      {100, 200, 300},
+      Row(Cell("a", kStartAcross) + Cell("b", kAcross) + Cell("c", kAcross + CellBorders(Line("right", 8)))),
+      kAtMargin));
   EXPECT_EQ(Shape(block), "[a < <]");
   EXPECT_EQ(block.Text(), u"a\n");
   EXPECT_EQ(CellOf(block, u"a").width, 600);

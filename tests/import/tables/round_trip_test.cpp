@@ -12,7 +12,7 @@ using Strings = std::vector<std::string>;
 TEST(TableRoundTrip, AHorizontalMergeComesBackAsOneCell) {
   const std::string cells = Cell("a", "<w:hMerge w:val='restart'/>") + Cell("b", "<w:hMerge/>") +
                             Cell("c", "<w:hMerge/>" + CellBorders(Line("right", 8)));
-  const auto document = RoundTrip(Body(Table({100, 200, 300}, Row(cells))));
+  const auto document = RoundTrip(Body(Table({100, 200, 300}, Row(cells), kAtMargin)));
   EXPECT_EQ(Values(document.Body(), "tcW", "w"), Strings{"600"});
   EXPECT_EQ(Values(document.Body(), "tblBorders/right", "sz"), Strings{"8"});
   EXPECT_EQ(Texts(document.Body(), "t"), Strings{"a"});
@@ -34,7 +34,7 @@ TEST(TableRoundTrip, EachRowIsATableOfItsOwnUnlessAVerticalMergeTiesItToTheNextA
 TEST(TableRoundTrip, ACellThatWasSplitForAVerticalMergeKeepsItsWidth) {
   const std::string rows = Row(Cell("a", "<w:vMerge w:val='restart'/>") + Cell("b") + Cell("c")) +
                            Row(Cell("", "<w:vMerge/>") + Cell("d", Span(2)));
-  const auto document = RoundTrip(Body(Table({1000, 700, 2000}, rows)));
+  const auto document = RoundTrip(Body(Table({1000, 700, 2000}, rows, kAtMargin)));
   EXPECT_EQ(Values(document.Body(), "tcW", "w"), (Strings{"1000", "700", "2000", "1000", "2700"}));
   EXPECT_EQ(Values(document.Body(), "vMerge"), (Strings{"restart", "continue"}));
 }

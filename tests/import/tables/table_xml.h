@@ -26,6 +26,10 @@ inline std::string Table(std::initializer_list<int> grid, const std::string& row
   return xml + "</w:tblGrid>" + rows + "</w:tbl>";
 }
 
+/// Places the grid of a table of the older layout, whose indent is that of its first cell's text, at the
+/// margin.
+inline const std::string kAtMargin = "<w:tblInd w:w='108' w:type='dxa'/>";
+
 inline std::string Span(int columns) { return "<w:gridSpan w:val='" + std::to_string(columns) + "'/>"; }
 /// A single line; 20 twips wide for each 8 of `size`.
 inline std::string Line(const std::string& side, int size) {
