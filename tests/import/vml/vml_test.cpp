@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -65,6 +66,20 @@ TEST(Vml, PictureIsScaledFromItsOriginalSize) {
   EXPECT_EQ(header.scaleX, 200);
   EXPECT_EQ(header.scaleY, 100);
   EXPECT_EQ(document.MainStory().strings.Get(header.name), u"Map");
+}
+
+TEST(Vml, ObjectShowsAtItsFrameWhereNoWholePerCentOfItsOriginalSizeGivesIt) {
+  using Size = std::array<int64_t, 2>;
+  const auto shown = [](const std::string& original, const std::string& style) {
+    const Imported document =
+        Import(WithRun("<w:object " + original + ">" + VmlPicture(style) + "</w:object>"));
+    const HostObjectHeader header = document.MainStory().objects.at(0).header;
+    const auto scaled = [](int64_t length, int64_t percent) { return (length * percent + 50) / 100; };
+    return Size{scaled(header.width, header.scaleX), scaled(header.height, header.scaleY)};
+  };
+  EXPECT_EQ(shown("w:dxaOrig='6976' w:dyaOrig='2708'", "width:348.75pt;height:135.75pt"), (Size{6975, 2715}));
+  // Below half a per cent the host would show the object unscaled.
+  EXPECT_EQ(shown("w:dxaOrig='10000' w:dyaOrig='10000'", "width:152pt;height:1pt"), (Size{3040, 20}));
 }
 
 TEST(Vml, PictureWithoutItsPartBecomesALinkOrAStandIn) {
