@@ -38,6 +38,18 @@ TEST(Sections, ABreakIsAParagraphOfItsOwnAndNoListItem) {
   EXPECT_EQ(FindAll(exported.Body(), "numPr").size(), 1u);
 }
 
+TEST(Sections, AnEmptyParagraphThatEndsItsSectionCarriesTheBreakInItsOwnFormat) {
+  HostDocument document(u"a\n\nb");
+  document.AddSection(u"a\n\n");
+  document.AddSection();
+  document.Block().OwnFormat(u"\nb").alignment = HostAlignment::kCenter;
+  const Exported exported = Export(document);
+  EXPECT_EQ(Content(exported.Body()), "p(r(t'a')) p p(r(t'b'))");
+  const xml::Node carrier = Find(exported.Body(), "p", 1);
+  EXPECT_EQ(Find(exported.Body(), "sectPr").Parent().Parent(), carrier);
+  EXPECT_THAT(Values(carrier, "jc"), ElementsAre("center"));
+}
+
 TEST(Sections, PropertiesComeInTheSchemasOrder) {
   HostDocument document = Sections(1);
   HostSection& section = document.sections[0];
