@@ -57,7 +57,7 @@ class BlockWriter {
     if (formula) out_.fields.CloseField();
     if (IsEmptyStoryEndWithoutRun(paragraph)) out_.runs.TakeParagraphStyleLook();
     EndParagraph(pPr);
-    emptyParagraph_ = paragraph.first == paragraph.last ? pPr : xml::Node();
+    lastParagraph_ = {pPr, paragraph.last};
   }
 
   /// The host gives the final NUL no run, unless an empty one stands there to give the end of the story its
@@ -101,20 +101,21 @@ class BlockWriter {
     for (; !sectionEnds_.empty() && sectionEnds_.front().last <= last;
          sectionEnds_ = sectionEnds_.subspan(1)) {
       const size_t section = sectionEnds_.front().section;
-      const xml::Node pPr = TakeSectionBreakParagraph();
+      const xml::Node pPr = TakeSectionBreakParagraph(sectionEnds_.front().last);
       WriteSectionProperties(pPr, out_.story.sections->list[section], out_.story.headerRelations[section]);
       // A table of contents that ends with its section ends before the break, and its wrapper with it.
       out_.markers.WriteFieldCharactersUpTo(text_.StoryPosition(), pPr.Parent());
     }
   }
 
-  /// An empty paragraph that ends its section carries the break itself, in its own format, as the line on
-  /// which Word shows the break. After text the break needs a paragraph of its own.
-  xml::Node TakeSectionBreakParagraph() {
-    const xml::Node empty = std::exchange(emptyParagraph_, xml::Node());
+  /// The paragraph that ends a section carries the break itself, as in Word, where the break is its mark.
+  /// One that ended in a cell or in a control that is closed now leaves the break a paragraph of its own.
+  xml::Node TakeSectionBreakParagraph(uint32_t sectionLast) {
+    const auto [last, end] = std::exchange(lastParagraph_, {});
     const xml::Node container = out_.containers.Current();
-    if (empty && empty.Parent().Parent() == container && out_.containers.CurrentKind() != Container::kCell) {
-      return empty;
+    if (last && end == sectionLast && last.Parent().Parent() == container &&
+        out_.containers.CurrentKind() != Container::kCell) {
+      return last;
     }
     // Inside an open control, so that the text after the break stays after it.
     const xml::Node pPr = container.AddWord(El::p).AddWord(El::pPr);
@@ -134,8 +135,8 @@ class BlockWriter {
   StoryState& out_;
   const BlockSections* sections_;
   StoryBlock block_;
-  std::span<const SectionEnd> sectionEnds_;  // those still to come
-  xml::Node emptyParagraph_;                 // the properties of the paragraph just written, when it has no text
+  std::span<const SectionEnd> sectionEnds_;       // those still to come
+  std::pair<xml::Node, uint32_t> lastParagraph_;  // the properties of the paragraph just written, and its end
   TextWalker text_;
   TableWriter tables_;
 };
