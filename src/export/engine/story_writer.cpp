@@ -1,5 +1,7 @@
 #include "export/engine/story_writer.h"
 
+#include <utility>
+
 #include "export/engine/story_state.h"
 #include "export/engine/table_writer.h"
 #include "export/engine/text_walker.h"
@@ -55,6 +57,7 @@ class BlockWriter {
     if (formula) out_.fields.CloseField();
     if (IsEmptyStoryEndWithoutRun(paragraph)) out_.runs.TakeParagraphStyleLook();
     EndParagraph(pPr);
+    lastParagraph_ = {pPr, paragraph.last};
   }
 
   /// The host gives the final NUL no run, unless an empty one stands there to give the end of the story its
@@ -98,16 +101,28 @@ class BlockWriter {
     for (; !sectionEnds_.empty() && sectionEnds_.front().last <= last;
          sectionEnds_ = sectionEnds_.subspan(1)) {
       const size_t section = sectionEnds_.front().section;
-      // Inside an open control, so that the text after the break stays after it.
-      const xml::Node paragraph = out_.containers.Current().AddWord(El::p);
-      const xml::Node pPr = paragraph.AddWord(El::pPr);
-      if (out_.containers.CurrentKind() == Container::kStory) {
-        out_.paragraphs.WriteSectionBreakProps(pPr, TextWidth());
-      }
+      const xml::Node pPr = TakeSectionBreakParagraph(sectionEnds_.front().last);
       WriteSectionProperties(pPr, out_.story.sections->list[section], out_.story.headerRelations[section]);
       // A table of contents that ends with its section ends before the break, and its wrapper with it.
-      out_.markers.WriteFieldCharactersUpTo(text_.StoryPosition(), paragraph);
+      out_.markers.WriteFieldCharactersUpTo(text_.StoryPosition(), pPr.Parent());
     }
+  }
+
+  /// The paragraph that ends a section carries the break itself, as in Word, where the break is its mark.
+  /// One that ended in a cell or in a control that is closed now leaves the break a paragraph of its own.
+  xml::Node TakeSectionBreakParagraph(uint32_t sectionLast) {
+    const auto [last, end] = std::exchange(lastParagraph_, {});
+    const xml::Node container = out_.containers.Current();
+    if (last && end == sectionLast && last.Parent().Parent() == container &&
+        out_.containers.CurrentKind() != Container::kCell) {
+      return last;
+    }
+    // Inside an open control, so that the text after the break stays after it.
+    const xml::Node pPr = container.AddWord(El::p).AddWord(El::pPr);
+    if (out_.containers.CurrentKind() == Container::kStory) {
+      out_.paragraphs.WriteSectionBreakProps(pPr, TextWidth());
+    }
+    return pPr;
   }
 
   int64_t TextWidth() const {
@@ -120,7 +135,8 @@ class BlockWriter {
   StoryState& out_;
   const BlockSections* sections_;
   StoryBlock block_;
-  std::span<const SectionEnd> sectionEnds_;  // those still to come
+  std::span<const SectionEnd> sectionEnds_;       // those still to come
+  std::pair<xml::Node, uint32_t> lastParagraph_;  // the properties of the paragraph just written, and its end
   TextWalker text_;
   TableWriter tables_;
 };

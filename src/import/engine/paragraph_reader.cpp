@@ -209,7 +209,7 @@ void ParagraphReader::OnParagraphEnd(const Element& paragraph) {
   writer_.SelectFont();
   if (CanShareStoryEnd(paragraph)) return writer_.MakeParagraphFinal();
 
-  if (!open_.endsSection || NeedsMarkBeforeSectionEnd()) {
+  if (!open_.endsSection || NeedsMarkBeforeSectionEnd(paragraph)) {
     writer_.CurrentRevisions() = open_.markRevisions;
     writer_.EndParagraph();
     writer_.CurrentRevisions() = {};
@@ -234,11 +234,13 @@ bool ParagraphReader::HasHiddenMark(const Element& paragraph) const {
   return MarkFormat().flags.Has(CharFlag::kVanish) && !open_.markIsRevised && paragraph != finalParagraph_;
 }
 
-/// An empty paragraph that only carries a section break is left out, unless the section would then be empty.
-bool ParagraphReader::NeedsMarkBeforeSectionEnd() const {
+/// An empty paragraph that only carries a section break is a line of Word's page like any other, in its own
+/// format, and the export lets it carry the break again. Only a hidden mark takes no line, unless the section
+/// would then be empty.
+bool ParagraphReader::NeedsMarkBeforeSectionEnd(const Element& paragraph) const {
   const CBlockBuilder& builder = writer_.Builder();
   const bool sectionIsEmpty = builder.Sections().back().first > builder.Length();
-  return sectionIsEmpty || !writer_.IsParagraphEmpty() || open_.markIsRevised;
+  return sectionIsEmpty || !writer_.IsParagraphEmpty() || !HasHiddenMark(paragraph);
 }
 
 /// The final NUL of a story is a paragraph to the host. In the main story it only ever stands for an empty

@@ -65,7 +65,7 @@ class ParagraphReader {
   bool IsDropped(const Element& paragraph);
   bool HasHiddenMark(const Element& paragraph) const;
   const CharFormat& MarkFormat() const { return open_.markFormat ? *open_.markFormat : baseRun_; }
-  bool NeedsMarkBeforeSectionEnd() const;
+  bool NeedsMarkBeforeSectionEnd(const Element& paragraph) const;
   bool CanShareStoryEnd(const Element& paragraph) const;
 
   StoryWriter& writer_;

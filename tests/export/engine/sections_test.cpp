@@ -28,13 +28,32 @@ std::vector<std::string> Headers(const Exported& exported, const std::string& su
   return headers;
 }
 
-TEST(Sections, ABreakIsAParagraphOfItsOwnAndNoListItem) {
-  HostDocument document = Sections(2);
-  document.Block().OwnFormat(u"a").numbering.kind = HostNumberingKind::kBullet;
-  const Exported exported = Export(document);
+TEST(Sections, TheLastParagraphOfASectionCarriesItsBreakInItsOwnFormat) {
+  HostDocument document(u"a\n\nb");
+  document.AddSection(u"a\n\n");
+  document.AddSection();
+  document.Block().OwnFormat(u"\nb").alignment = HostAlignment::kCenter;
+  Exported exported = Export(document);
   EXPECT_EQ(Content(exported.Body()), "p(r(t'a')) p p(r(t'b'))");
-  EXPECT_EQ(Find(exported.Body(), "sectPr").Parent().Parent(), Find(exported.Body(), "p", 1));
+  const xml::Node carrier = Find(exported.Body(), "p", 1);
+  EXPECT_EQ(Find(exported.Body(), "sectPr").Parent().Parent(), carrier);
+  EXPECT_THAT(Values(carrier, "jc"), ElementsAre("center"));
+
+  exported = Export(Sections(2));
+  EXPECT_EQ(Content(exported.Body()), "p(r(t'a')) p(r(t'b'))");
+  EXPECT_EQ(Find(exported.Body(), "sectPr").Parent().Parent(), Find(exported.Body(), "p"));
   EXPECT_EQ(Find(exported.Body(), "sectPr", 1), exported.Body().LastChild());
+}
+
+TEST(Sections, ABreakAfterATableIsAParagraphOfItsOwnAndNoListItem) {
+  HostDocument document(u"a\nb\nc");
+  document.Block().AddTable(2, {u"a\n", u"b\n"});
+  document.Block().OwnFormat(u"b").numbering.kind = HostNumberingKind::kBullet;
+  document.AddSection(u"a\nb\n");
+  document.AddSection();
+  const Exported exported = Export(document);
+  EXPECT_EQ(Content(exported.Body()), "tbl(tr(tc(p(r(t'a'))) tc(p(r(t'b'))))) p p(r(t'c'))");
+  EXPECT_EQ(Find(exported.Body(), "sectPr").Parent().Parent(), Find(exported.Body(), "p", 2));
   EXPECT_EQ(FindAll(exported.Body(), "numPr").size(), 1u);
 }
 
@@ -92,7 +111,7 @@ TEST(Sections, ABreakInsideAControlOrATableOfContentsStaysWhereItStands) {
   const std::pair<std::string, std::string> cases[] = {
       {"<w:sdt><w:sdtPr><w:tag w:val='t'/></w:sdtPr><w:sdtContent>" + TextParagraph("a", "<w:sectPr/>") +
            TextParagraph("b") + "</w:sdtContent></w:sdt>",
-       "sdt(sdtContent(p(r(t'a')) p p(r(t'b'))))"},
+       "sdt(sdtContent(p(r(t'a')) p(r(t'b'))))"},
       {toc,
        R"(sdt(sdtContent(p(r(fldChar[begin]) r(instrText' TOC \o "1-9" \z \u ') r(fldChar[separate]) r(t'a')) )"
        "p(r(fldChar[end]))))"},

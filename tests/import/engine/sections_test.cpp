@@ -108,13 +108,16 @@ TEST(Sections, PageBordersKeepTheirSidesTheirPagesAndWhetherTheyEncloseTheFooter
   EXPECT_EQ(borders.flags, Flags(HostPageBorderFlag::kFirstPageOnly) | HostPageBorderFlag::kSurroundsFooter);
 }
 
-TEST(Sections, ABareBreakLeavesAMarkOnlyInASectionThatWouldBeEmpty) {
-  const std::string bare = TextParagraph("", "<w:sectPr/>");
-  const Imported imported =
-      Import(Body(TextParagraph("a") + bare + bare + TextParagraph("b") + "<w:sectPr/>"));
-  EXPECT_EQ(imported.Text(), u"a\n\nb\n");
-  EXPECT_THAT(imported.MainStory().sections,
-              ElementsAre(SectionRange{1, 1, 2}, SectionRange{2, 3, 3}, SectionRange{3, 4, 6}));
+TEST(Sections, ABareBreakKeepsItsLineUnlessItsMarkIsHiddenAfterText) {
+  const std::string hidden = TextParagraph("", "<w:rPr><w:vanish/></w:rPr><w:sectPr/>");
+  const std::string centred = TextParagraph("", "<w:jc w:val='center'/><w:sectPr/>");
+  const Imported imported = Import(Body(TextParagraph("a") + hidden + hidden + TextParagraph("b") + centred +
+                                        TextParagraph("c") + "<w:sectPr/>"));
+  EXPECT_EQ(imported.Text(), u"a\n\nb\n\nc\n");
+  EXPECT_THAT(imported.MainStory().sections, ElementsAre(SectionRange{1, 1, 2}, SectionRange{2, 3, 3},
+                                                         SectionRange{3, 4, 6}, SectionRange{4, 7, 9}));
+  const ImportedBlock story = imported.MainStory();
+  EXPECT_EQ(story.FormatOf(*story.ParagraphAt(6)).alignment, HostAlignment::kCenter);
 }
 
 TEST(Sections, ABreakInTheLastParagraphLeavesTheStorysEndToTheLastSection) {
