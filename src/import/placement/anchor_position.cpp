@@ -34,13 +34,15 @@ struct PositionChoices {
   }
 };
 
+/// A position in per cent stands instead of the offset: the offset that a VML shape gives beside it is only
+/// where the share came to when the file was saved.
 PositionChoices ChoicesWithin(LayoutSpan span, ShapeExtent shape, std::optional<int32_t> percent) {
   const int64_t origin = span.start + shape.start;
   return {.offset = origin + shape.lead,
           .start = origin,
           .center = span.start + (span.length - shape.size) / 2 + shape.lead,
           .end = span.End() - shape.size + shape.lead,
-          .percent = origin + span.Share(percent) + shape.lead};
+          .percent = span.start + span.Share(percent) + shape.lead};
 }
 
 PositionChoices LeftMarginChoices(const PageGeometry& page, ShapeExtent shape,
@@ -74,7 +76,7 @@ PositionChoices ColumnChoices(const AnchorArea& area, const PageGeometry& page, 
           .start = indent,
           .center = (page.textWidth - 2 * area.rightIndent - shape.size) / 2 + shape.lead,
           .end = page.textWidth - area.rightIndent - shape.size + shape.lead,
-          .percent = column.length != 0 ? shape.start + column.Share(percent) + shape.lead : indent};
+          .percent = column.length != 0 ? column.Share(percent) + shape.lead : indent};
 }
 
 PositionChoices BodyChoices(const CFIShape& node, const AnchorArea& area, const PageGeometry& page,

@@ -228,10 +228,12 @@ void TableBuilder::FitPreferredWidths(int32_t baseWidth, int32_t tableWidth) {
 // Word fits a table of no width of its own beside its indent, however wide its cells would like to be, and
 // saves the grid that it laid out: a cell's wish never pushes such a table past the margin, or past its grid.
 // In the older layout it is the text of the cells that fits, so the table reaches past it by their margins.
+// A table of a width of its own keeps it the same way: the cells before take what they ask for, and a cell
+// that asks for more than is left gets what is left, rather than all of them giving way in proportion.
 int64_t TableBuilder::RoomToGrow(int32_t tableWidth) const {
-  if (tableWidth != 0 || setup_.isNested || setup_.availableWidth <= 0) {
-    return std::numeric_limits<int64_t>::max();
-  }
+  if (setup_.isNested) return std::numeric_limits<int64_t>::max();
+  if (tableWidth > 0) return tableWidth;
+  if (tableWidth != 0 || setup_.availableWidth <= 0) return std::numeric_limits<int64_t>::max();
   int64_t room = int64_t{setup_.availableWidth} - row_.table.indent.value_or(0);
   if (!setup_.indentPlacesBorder) {
     room += row_.table.cellMargins.left.value_or(0) + row_.table.cellMargins.right.value_or(0);

@@ -68,6 +68,21 @@ TEST(Placement, EveryReferenceBecomesADistanceFromTheColumn) {
   }
 }
 
+// Word writes the offset that the share came to beside it.
+TEST(Placement, AVmlShapeInPerCentIsPlacedByItsShareAlone) {
+  const auto x = [](const std::string& relation) {
+    return Anchored(
+               "<w:p><w:r><w:pict><v:shape style='position:absolute;margin-left:61.2pt;width:100pt;"
+               "height:50pt;mso-wrap-distance-left:0;mso-left-percent:100;"
+               "mso-position-horizontal-relative:" +
+               relation + "'><v:imagedata r:id='img'/></v:shape></w:pict></w:r></w:p>")
+        .at(0)
+        .x;
+  };
+  EXPECT_EQ(x("page"), 1224 - 1440);
+  EXPECT_EQ(x("margin"), 936);
+}
+
 TEST(Placement, WrapDistanceIsTakenOffAndTheExportAddsItAgain) {
   const std::string body = TextParagraph("one") + "<w:p>" + TextRun("two") +
                            Floating(Position("page", Align("center"), "paragraph", At(0)), "distL='114300'") +
