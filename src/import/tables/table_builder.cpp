@@ -26,6 +26,14 @@ TableConditions EdgeColumnConditions(TableConditions row, TableCondition column,
   return conditions;
 }
 
+// A share of the table in fiftieths of a per cent gives a width only to within one fiftieth, and Word lays its
+// shares out to the twip: columns short of a share by less than that are the share, and keep the grid saved.
+int64_t Shortfall(const WidthSpec& wish, int32_t base, int64_t present) {
+  const int64_t missing = WidthToTwips(wish, base) - present;
+  const int64_t precision = (int64_t{base} + kWholeWidth - 1) / kWholeWidth;
+  return wish.type == WidthType::pct && missing <= precision ? 0 : missing;
+}
+
 }  // namespace
 
 TableBuilder::TableBuilder(const TableSetup& setup, const TableProperties& properties, TableGrid grid)
@@ -219,7 +227,7 @@ void TableBuilder::FitPreferredWidths(int32_t baseWidth, int32_t tableWidth) {
       while (last + 1 < cells.size() && cells[last + 1].merge.Has(CellMerge::kContinuesHorizontal)) ++last;
     }
     const int64_t present = table_.grid.Width(cells[i].firstColumn, cells[last].endColumn);
-    const int64_t missing = std::min(WidthToTwips(row_.requests[i].width, baseWidth) - present,
+    const int64_t missing = std::min(Shortfall(row_.requests[i].width, baseWidth, present),
                                      RoomToGrow(tableWidth) - table_.grid.Total());
     table_.grid.GrowGrid(cells[last].endColumn - 1, std::max<int64_t>(missing, 0), tableWidth);
   }

@@ -43,6 +43,15 @@ TEST(TableLayout, CellsTakeTheirPlacesFromGridWidthsAndAlignment) {
       {"cell widths past a grid wider than the text",
        Table({5000, 5000}, Row(Cell("a", Width("tcW", "6000")) + Cell("b", Width("tcW", "6000")))),
        {0, 4892, 9892}},
+      {"cell shares that round above the grid by less than a fiftieth of a per cent",
+       Table({2880, 2881, 2879},
+             Row(Cell("a", Width("tcW", "1667", "pct")) + Cell("b", Width("tcW", "1667", "pct")) +
+                 Cell("c", Width("tcW", "1666", "pct"))),
+             Width("tblW", "8640") + kAtMargin),
+       {0, 2880, 5761, 8640}},
+      {"cell shares above the grid by more",
+       Table({2000, 2000}, Row(Cell("a", Width("tcW", "2500", "pct")) + Cell("b")), Width("tblW", "8000") + kAtMargin),
+       {0, 5333, 8000}},
       {"column without a width",
        "<w:tbl><w:tblPr>" + kAtMargin +
            "</w:tblPr><w:tblGrid><w:gridCol/><w:gridCol w:w='1000'/><w:gridCol w:w='1000'/></w:tblGrid>" +
