@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/error.h"
+#include "core/numbers.h"
 
 namespace nq {
 namespace {
@@ -175,12 +176,32 @@ void TableBuilder::IndentRow(const CellProperties& firstCell, int16_t leftBorder
 }
 
 void TableBuilder::LayOutRow() {
-  const int32_t tableWidth = WidthToTwips(row_.table.width.value_or(WidthSpec()), setup_.availableWidth);
-  const int32_t baseWidth = tableWidth != 0 ? tableWidth : setup_.availableWidth;
-  AssignColumns(SkipGridBefore(tableWidth), baseWidth);
+  const int32_t ownWidth = WidthToTwips(row_.table.width.value_or(WidthSpec()), setup_.availableWidth);
+  const int32_t baseWidth = ownWidth != 0 ? ownWidth : setup_.availableWidth;
+  AssignColumns(SkipGridBefore(ownWidth), baseWidth);
+  if (GridMakesRoomForNestedTable(ownWidth)) heldWidth_ = Saturate<int32_t>(table_.grid.Total());
+  const int32_t tableWidth = std::max(ownWidth, heldWidth_);
   FitPreferredWidths(baseWidth, tableWidth);
   // A nested table's share is of its cell, which is not laid out yet; it is fitted into the cell later.
   if (!setup_.isNested) table_.grid.Stretch(tableWidth);
+}
+
+// Word widens a table past its own width where a table in one of its cells needs the room, and saves the grid
+// that it laid out. That grid is kept, and no cell's wish widens it, where fitting it to the table's own width
+// would squeeze a nested table that it holds.
+bool TableBuilder::GridMakesRoomForNestedTable(int32_t ownWidth) const {
+  const TableGrid& grid = table_.grid;
+  if (ownWidth <= 0 || grid.Total() <= ownWidth) return false;
+  for (const TableCell& cell : table_.rows.back().cells) {
+    const int64_t room =
+        grid.Width(cell.firstColumn, cell.endColumn) - cell.SideMargins() - cell.SideBorders();
+    const int64_t fittedRoom = MulDiv64(room, ownWidth, grid.Total());
+    for (const CTbl& nested : cell.nested) {
+      const int64_t width = nested.grid.Edges().back();
+      if (width > fittedRoom && width <= room) return true;
+    }
+  }
+  return false;
 }
 
 // Returns the row's first column.
@@ -237,6 +258,7 @@ void TableBuilder::FitPreferredWidths(int32_t baseWidth, int32_t tableWidth) {
 // saves the grid that it laid out: a cell's wish never pushes such a table past the margin, or past its grid.
 // In the older layout it is the text of the cells that fits, so the table reaches past it by their margins.
 int64_t TableBuilder::RoomToGrow(int32_t tableWidth) const {
+  if (heldWidth_ != 0) return heldWidth_;
   if (tableWidth != 0 || setup_.isNested || setup_.availableWidth <= 0) {
     return std::numeric_limits<int64_t>::max();
   }

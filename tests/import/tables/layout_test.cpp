@@ -173,6 +173,23 @@ TEST(TableLayout, ANestedTableIsScaledIntoItsCellAndFollowsItsRow) {
   EXPECT_EQ(EdgesOf(block.tables.at(1)), (Edges{0, 946, 3784}));
 }
 
+// Word saves the grid that it widened past the table's own width to make room for a nested table; the cells'
+// wishes, which it could not meet, neither narrow that table nor squeeze the one inside.
+TEST(TableLayout, AGridWiderThanItsTableForANestedTableKeepsItsWidths) {
+  const std::string nested = Table({6000}, Row(Cell("x")), Width("tblW", "6000"));
+  const auto withNested = [&](int nestedColumn) {
+    return ImportTable(
+        Table({nestedColumn, 2000},
+              Row(CellWith(nested + "<w:p/>", Width("tcW", "1000")) + Cell("b", Width("tcW", "7000"))),
+              Width("tblW", "7000") + kAtMargin));
+  };
+  const ImportedBlock held = withNested(6216);
+  EXPECT_EQ(EdgesOf(held.tables.at(0)), (Edges{0, 6216, 8216}));
+  EXPECT_EQ(EdgesOf(held.tables.at(1)), (Edges{0, 6000}));
+  // A grid that gives the nested table no more room than the table's own width would is fitted to it.
+  EXPECT_EQ(EdgesOf(withNested(5000).tables.at(0)), (Edges{0, 2917, 7000}));
+}
+
 TEST(TableLayout, ANestedRowIsNarrowedWhereScalingCannotHelp) {
   const auto nestedIn = [](int width, const std::string& indent) {
     const std::string nested = Table({1000, 1000}, Row(kTwoCells), Width("tblInd", indent));
