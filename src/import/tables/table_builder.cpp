@@ -27,8 +27,8 @@ TableConditions EdgeColumnConditions(TableConditions row, TableCondition column,
   return conditions;
 }
 
-// A share of the table in fiftieths of a per cent gives a width only to within one fiftieth, and Word lays its
-// shares out to the twip: columns short of a share by less than that are the share, and keep the grid saved.
+// A share of the table in fiftieths of a per cent gives a width only to within one fiftieth, and Word lays
+// shares out to the twip: columns short of a share by less than that are the share, and keep the saved grid.
 int64_t Shortfall(const WidthSpec& wish, int32_t base, int64_t present) {
   const int64_t missing = WidthToTwips(wish, base) - present;
   const int64_t precision = (int64_t{base} + kWholeWidth - 1) / kWholeWidth;
@@ -186,9 +186,9 @@ void TableBuilder::LayOutRow() {
   if (!setup_.isNested) table_.grid.Stretch(tableWidth);
 }
 
-// Word widens a table past its own width where a table in one of its cells needs the room, and saves the grid
-// that it laid out. That grid is kept, and no cell's wish widens it, where fitting it to the table's own width
-// would squeeze a nested table that it holds.
+// Word widens a table past its own width where a table in one of its cells needs the room, and saves the
+// grid that it laid out. That grid is kept, and no cell's wish widens it, where fitting it to the table's own
+// width would squeeze a nested table that it holds.
 bool TableBuilder::GridMakesRoomForNestedTable(int32_t ownWidth) const {
   const TableGrid& grid = table_.grid;
   if (ownWidth <= 0 || grid.Total() <= ownWidth) return false;

@@ -74,7 +74,7 @@ class TableBuilder {
   BandCounter rowBand_{TableCondition::kBand1Horz, TableCondition::kBand2Horz};
   std::optional<int32_t> firstCellMargin_;
   int64_t writtenGridWidth_ = 0;
-  int32_t heldWidth_ = 0;  // of a grid that Word widened past the table's own width for a nested table
+  int32_t heldWidth_ = 0;        // of a grid that Word widened past the table's own width for a nested table
   bool isInHeaderRows_ = false;  // every row up to the present one repeats as a header
 };
 

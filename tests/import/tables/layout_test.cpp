@@ -50,7 +50,8 @@ TEST(TableLayout, CellsTakeTheirPlacesFromGridWidthsAndAlignment) {
              Width("tblW", "8640") + kAtMargin),
        {0, 2880, 5761, 8640}},
       {"cell shares above the grid by more",
-       Table({2000, 2000}, Row(Cell("a", Width("tcW", "2500", "pct")) + Cell("b")), Width("tblW", "8000") + kAtMargin),
+       Table({2000, 2000}, Row(Cell("a", Width("tcW", "2500", "pct")) + Cell("b")),
+             Width("tblW", "8000") + kAtMargin),
        {0, 5333, 8000}},
       {"column without a width",
        "<w:tbl><w:tblPr>" + kAtMargin +
