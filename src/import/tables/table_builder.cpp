@@ -179,23 +179,28 @@ void TableBuilder::LayOutRow() {
   const int32_t ownWidth = WidthToTwips(row_.table.width.value_or(WidthSpec()), setup_.availableWidth);
   const int32_t baseWidth = ownWidth != 0 ? ownWidth : setup_.availableWidth;
   AssignColumns(SkipGridBefore(ownWidth), baseWidth);
-  if (GridMakesRoomForNestedTable(ownWidth)) heldWidth_ = Saturate<int32_t>(table_.grid.Total());
-  const int32_t tableWidth = std::max(ownWidth, heldWidth_);
-  FitPreferredWidths(baseWidth, tableWidth);
+  const bool holdsTables =
+      std::ranges::any_of(CurrentRow().cells, [](const TableCell& cell) { return !cell.nested.empty(); });
+  const std::optional<TableGrid> saved = holdsTables ? std::optional(table_.grid) : std::nullopt;
+  FitPreferredWidths(baseWidth, std::max(ownWidth, heldWidth_));
+  if (saved && SqueezesNestedTable(*saved)) {
+    table_.grid = *saved;
+    table_.grid.LayOutAsAsked();
+    heldWidth_ = Saturate<int32_t>(table_.grid.Total());
+  }
   // A nested table's share is of its cell, which is not laid out yet; it is fitted into the cell later.
-  if (!setup_.isNested) table_.grid.Stretch(tableWidth);
+  if (!setup_.isNested) table_.grid.Stretch(std::max(ownWidth, heldWidth_));
 }
 
-// Word widens a table past its own width where a table in one of its cells needs the room, and saves the
-// grid that it laid out. That grid is kept, and no cell's wish widens it, where fitting it to the table's own
-// width would squeeze a nested table that it holds.
-bool TableBuilder::GridMakesRoomForNestedTable(int32_t ownWidth) const {
-  const TableGrid& grid = table_.grid;
-  if (ownWidth <= 0 || grid.Total() <= ownWidth) return false;
+// Word widens a cell, and past its own width the table, where a table in the cell needs the room, and saves
+// the grid that it laid out. That grid is kept, and no cell's wish changes it, where fitting the wishes and
+// the table's width would squeeze a nested table that it holds.
+bool TableBuilder::SqueezesNestedTable(const TableGrid& saved) const {
+  const std::vector<int64_t> edges = table_.grid.Edges();
   for (const TableCell& cell : table_.rows.back().cells) {
-    const int64_t room =
-        grid.Width(cell.firstColumn, cell.endColumn) - cell.SideMargins() - cell.SideBorders();
-    const int64_t fittedRoom = MulDiv64(room, ownWidth, grid.Total());
+    const int64_t frame = cell.SideMargins() + cell.SideBorders();
+    const int64_t room = saved.Width(cell.firstColumn, cell.endColumn) - frame;
+    const int64_t fittedRoom = edges[cell.endColumn] - edges[cell.firstColumn] - frame;
     for (const CTbl& nested : cell.nested) {
       const int64_t width = nested.grid.Edges().back();
       if (width > fittedRoom && width <= room) return true;

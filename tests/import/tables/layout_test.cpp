@@ -174,21 +174,29 @@ TEST(TableLayout, ANestedTableIsScaledIntoItsCellAndFollowsItsRow) {
   EXPECT_EQ(EdgesOf(block.tables.at(1)), (Edges{0, 946, 3784}));
 }
 
-// Word saves the grid that it widened past the table's own width to make room for a nested table; the cells'
-// wishes, which it could not meet, neither narrow that table nor squeeze the one inside.
-TEST(TableLayout, AGridWiderThanItsTableForANestedTableKeepsItsWidths) {
+// Word saves the grid that it laid out to make room for a nested table, if need be past the table's own
+// width; the cells' wishes, which it could not meet, neither narrow that room nor squeeze the table inside.
+TEST(TableLayout, AGridThatMakesRoomForANestedTableKeepsItsWidths) {
+  const struct {
+    const char* what;
+    int nestedColumn;
+    int otherColumn;
+    Edges edges;
+    Edges nestedEdges;
+  } cases[] = {
+      {"wider than the table", 6216, 2000, {0, 6216, 8216}, {0, 6000}},
+      {"as wide as the table", 6216, 784, {0, 6216, 7000}, {0, 6000}},
+      {"no room for the nested table", 5000, 2000, {0, 2917, 7000}, {0, 2701}},
+  };
   const std::string nested = Table({6000}, Row(Cell("x")), Width("tblW", "6000"));
-  const auto withNested = [&](int nestedColumn) {
-    return ImportTable(
-        Table({nestedColumn, 2000},
+  for (const auto& c : cases) {
+    const ImportedBlock block = ImportTable(
+        Table({c.nestedColumn, c.otherColumn},
               Row(CellWith(nested + "<w:p/>", Width("tcW", "1000")) + Cell("b", Width("tcW", "7000"))),
               Width("tblW", "7000") + kAtMargin));
-  };
-  const ImportedBlock held = withNested(6216);
-  EXPECT_EQ(EdgesOf(held.tables.at(0)), (Edges{0, 6216, 8216}));
-  EXPECT_EQ(EdgesOf(held.tables.at(1)), (Edges{0, 6000}));
-  // A grid that gives the nested table no more room than the table's own width would is fitted to it.
-  EXPECT_EQ(EdgesOf(withNested(5000).tables.at(0)), (Edges{0, 2917, 7000}));
+    EXPECT_EQ(EdgesOf(block.tables.at(0)), c.edges) << c.what;
+    EXPECT_EQ(EdgesOf(block.tables.at(1)), c.nestedEdges) << c.what;
+  }
 }
 
 TEST(TableLayout, ANestedRowIsNarrowedWhereScalingCannotHelp) {
