@@ -5,11 +5,6 @@
 #include "import/sax/element.h"
 
 namespace nq {
-namespace {
-
-constexpr int32_t kWholeWidth = 5000;
-
-}  // namespace
 
 WidthSpec ReadWidth(const Element& element) {
   WidthSpec width;

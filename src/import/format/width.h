@@ -9,6 +9,9 @@ namespace nq {
 
 class Element;
 
+/// The whole of what is available, in fiftieths of a per cent.
+inline constexpr int32_t kWholeWidth = 5000;
+
 struct WidthSpec {
   WidthType type = WidthType::dxa;
   int32_t value = 0;  // twips, or fiftieths of a per cent

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/error.h"
+#include "core/numbers.h"
 
 namespace nq {
 namespace {
@@ -24,6 +25,14 @@ TableConditions EdgeColumnConditions(TableConditions row, TableCondition column,
   conditions.Set(topCorner, row.Has(TableCondition::kFirstRow));
   conditions.Set(bottomCorner, row.Has(TableCondition::kLastRow));
   return conditions;
+}
+
+// A share of the table in fiftieths of a per cent gives a width only to within one fiftieth, and Word lays
+// shares out to the twip: columns short of a share by less than that are the share, and keep the saved grid.
+int64_t Shortfall(const WidthSpec& wish, int32_t base, int64_t present) {
+  const int64_t missing = WidthToTwips(wish, base) - present;
+  const int64_t precision = (int64_t{base} + kWholeWidth - 1) / kWholeWidth;
+  return wish.type == WidthType::pct && missing <= precision ? 0 : missing;
 }
 
 }  // namespace
@@ -167,12 +176,37 @@ void TableBuilder::IndentRow(const CellProperties& firstCell, int16_t leftBorder
 }
 
 void TableBuilder::LayOutRow() {
-  const int32_t tableWidth = WidthToTwips(row_.table.width.value_or(WidthSpec()), setup_.availableWidth);
-  const int32_t baseWidth = tableWidth != 0 ? tableWidth : setup_.availableWidth;
-  AssignColumns(SkipGridBefore(tableWidth), baseWidth);
-  FitPreferredWidths(baseWidth, tableWidth);
+  const int32_t ownWidth = WidthToTwips(row_.table.width.value_or(WidthSpec()), setup_.availableWidth);
+  const int32_t baseWidth = ownWidth != 0 ? ownWidth : setup_.availableWidth;
+  AssignColumns(SkipGridBefore(ownWidth), baseWidth);
+  const bool holdsTables =
+      std::ranges::any_of(CurrentRow().cells, [](const TableCell& cell) { return !cell.nested.empty(); });
+  const std::optional<TableGrid> saved = holdsTables ? std::optional(table_.grid) : std::nullopt;
+  FitPreferredWidths(baseWidth, std::max(ownWidth, heldWidth_));
+  if (saved && SqueezesNestedTable(*saved)) {
+    table_.grid = *saved;
+    table_.grid.LayOutAsAsked();
+    heldWidth_ = Saturate<int32_t>(table_.grid.Total());
+  }
   // A nested table's share is of its cell, which is not laid out yet; it is fitted into the cell later.
-  if (!setup_.isNested) table_.grid.Stretch(tableWidth);
+  if (!setup_.isNested) table_.grid.Stretch(std::max(ownWidth, heldWidth_));
+}
+
+// Word widens a cell, and past its own width the table, where a table in the cell needs the room, and saves
+// the grid that it laid out. That grid is kept, and no cell's wish changes it, where fitting the wishes and
+// the table's width would squeeze a nested table that it holds.
+bool TableBuilder::SqueezesNestedTable(const TableGrid& saved) const {
+  const std::vector<int64_t> edges = table_.grid.Edges();
+  for (const TableCell& cell : table_.rows.back().cells) {
+    const int64_t frame = cell.SideMargins() + cell.SideBorders();
+    const int64_t room = saved.Width(cell.firstColumn, cell.endColumn) - frame;
+    const int64_t fittedRoom = edges[cell.endColumn] - edges[cell.firstColumn] - frame;
+    for (const CTbl& nested : cell.nested) {
+      const int64_t width = nested.grid.Edges().back();
+      if (width > fittedRoom && width <= room) return true;
+    }
+  }
+  return false;
 }
 
 // Returns the row's first column.
@@ -219,7 +253,7 @@ void TableBuilder::FitPreferredWidths(int32_t baseWidth, int32_t tableWidth) {
       while (last + 1 < cells.size() && cells[last + 1].merge.Has(CellMerge::kContinuesHorizontal)) ++last;
     }
     const int64_t present = table_.grid.Width(cells[i].firstColumn, cells[last].endColumn);
-    const int64_t missing = std::min(WidthToTwips(row_.requests[i].width, baseWidth) - present,
+    const int64_t missing = std::min(Shortfall(row_.requests[i].width, baseWidth, present),
                                      RoomToGrow(tableWidth) - table_.grid.Total());
     table_.grid.GrowGrid(cells[last].endColumn - 1, std::max<int64_t>(missing, 0), tableWidth);
   }
@@ -231,6 +265,7 @@ void TableBuilder::FitPreferredWidths(int32_t baseWidth, int32_t tableWidth) {
 // A table of a width of its own keeps it the same way: the cells before take what they ask for, and a cell
 // that asks for more than is left gets what is left, rather than all of them giving way in proportion.
 int64_t TableBuilder::RoomToGrow(int32_t tableWidth) const {
+  if (heldWidth_ != 0) return heldWidth_;
   if (setup_.isNested) return std::numeric_limits<int64_t>::max();
   if (tableWidth > 0) return tableWidth;
   if (tableWidth != 0 || setup_.availableWidth <= 0) return std::numeric_limits<int64_t>::max();

@@ -63,6 +63,7 @@ class TableBuilder {
   void IndentRow(const CellProperties& firstCell, int16_t leftBorder);
   uint32_t SkipGridBefore(int32_t tableWidth);
   void AssignColumns(uint32_t column, int32_t baseWidth);
+  bool SqueezesNestedTable(const TableGrid& saved) const;
   void FitPreferredWidths(int32_t baseWidth, int32_t tableWidth);
   int64_t RoomToGrow(int32_t tableWidth) const;
 
@@ -73,6 +74,7 @@ class TableBuilder {
   BandCounter rowBand_{TableCondition::kBand1Horz, TableCondition::kBand2Horz};
   std::optional<int32_t> firstCellMargin_;
   int64_t writtenGridWidth_ = 0;
+  int32_t heldWidth_ = 0;        // of a grid that Word laid out to make room for a nested table
   bool isInHeaderRows_ = false;  // every row up to the present one repeats as a header
 };
 

@@ -30,6 +30,8 @@ class TableGrid {
   void GrowGrid(size_t column, int64_t amount, int32_t tableWidth);
   /// Lays all columns out in proportion to a table width other than 0 that they fall short of.
   void Stretch(int32_t tableWidth);
+  /// Lays every column out at the width asked for.
+  void LayOutAsAsked() { widths_ = asked_; }
   /// Of the laid-out widths.
   void Scale(int64_t numerator, int64_t denominator);
 

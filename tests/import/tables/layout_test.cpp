@@ -48,6 +48,16 @@ TEST(TableLayout, CellsTakeTheirPlacesFromGridWidthsAndAlignment) {
       {"cell widths past a grid wider than the text",
        Table({5000, 5000}, Row(Cell("a", Width("tcW", "6000")) + Cell("b", Width("tcW", "6000")))),
        {0, 4892, 9892}},
+      {"cell shares that round above the grid by less than a fiftieth of a per cent",
+       Table({2880, 2881, 2879},
+             Row(Cell("a", Width("tcW", "1667", "pct")) + Cell("b", Width("tcW", "1667", "pct")) +
+                 Cell("c", Width("tcW", "1666", "pct"))),
+             Width("tblW", "8640") + kAtMargin),
+       {0, 2880, 5761, 8640}},
+      {"cell shares above the grid by more",
+       Table({2000, 2000}, Row(Cell("a", Width("tcW", "2500", "pct")) + Cell("b")),
+             Width("tblW", "8000") + kAtMargin),
+       {0, 5333, 8000}},
       {"column without a width",
        "<w:tbl><w:tblPr>" + kAtMargin +
            "</w:tblPr><w:tblGrid><w:gridCol/><w:gridCol w:w='1000'/><w:gridCol w:w='1000'/></w:tblGrid>" +
@@ -167,6 +177,31 @@ TEST(TableLayout, ANestedTableIsScaledIntoItsCellAndFollowsItsRow) {
   EXPECT_EQ(Shape(block), "[xy b][x y][c d]");
   EXPECT_EQ(block.Text(), u"x\ny\nb\nc\nd\n");
   EXPECT_EQ(EdgesOf(block.tables.at(1)), (Edges{0, 946, 3784}));
+}
+
+// Word saves the grid that it laid out to make room for a nested table, if need be past the table's own
+// width; the cells' wishes, which it could not meet, neither narrow that room nor squeeze the table inside.
+TEST(TableLayout, AGridThatMakesRoomForANestedTableKeepsItsWidths) {
+  const struct {
+    const char* what;
+    int nestedColumn;
+    int otherColumn;
+    Edges edges;
+    Edges nestedEdges;
+  } cases[] = {
+      {"wider than the table", 6216, 2000, {0, 6216, 8216}, {0, 6000}},
+      {"as wide as the table", 6216, 784, {0, 6216, 7000}, {0, 6000}},
+      {"no room for the nested table", 5000, 2000, {0, 2917, 7000}, {0, 2701}},
+  };
+  const std::string nested = Table({6000}, Row(Cell("x")), Width("tblW", "6000"));
+  for (const auto& c : cases) {
+    const ImportedBlock block = ImportTable(
+        Table({c.nestedColumn, c.otherColumn},
+              Row(CellWith(nested + "<w:p/>", Width("tcW", "1000")) + Cell("b", Width("tcW", "7000"))),
+              Width("tblW", "7000") + kAtMargin));
+    EXPECT_EQ(EdgesOf(block.tables.at(0)), c.edges) << c.what;
+    EXPECT_EQ(EdgesOf(block.tables.at(1)), c.nestedEdges) << c.what;
+  }
 }
 
 TEST(TableLayout, ANestedRowIsNarrowedWhereScalingCannotHelp) {
