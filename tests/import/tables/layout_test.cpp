@@ -191,7 +191,7 @@ TEST(TableLayout, AGridThatMakesRoomForANestedTableKeepsItsWidths) {
   } cases[] = {
       {"wider than the table", 6216, 2000, {0, 6216, 8216}, {0, 6000}},
       {"as wide as the table", 6216, 784, {0, 6216, 7000}, {0, 6000}},
-      {"no room for the nested table", 5000, 2000, {0, 2917, 7000}, {0, 2701}},
+      {"no room for the nested table", 5000, 2000, {0, 5000, 7000}, {0, 4784}},
   };
   const std::string nested = Table({6000}, Row(Cell("x")), Width("tblW", "6000"));
   for (const auto& c : cases) {
