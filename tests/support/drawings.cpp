@@ -68,11 +68,8 @@ std::string AnchorRun(const std::string& graphic, const Frame& frame) {
   const std::string position = frame.position.empty()
                                    ? Position("column", offset(frame.box.x), "paragraph", offset(frame.box.y))
                                    : frame.position;
-  // Word writes the relative size after the graphic.
   return "<w:r><w:drawing><wp:anchor " + frame.attributes + ">" + position + Extent("wp:extent", frame.box) +
-         frame.wrap + frame.docPr + Graphic(graphic) +
-         "<wp14:sizeRelH relativeFrom='page'><wp14:pctWidth>10000</wp14:pctWidth></wp14:sizeRelH>"
-         "</wp:anchor></w:drawing></w:r>";
+         frame.wrap + frame.docPr + Graphic(graphic) + frame.relativeSize + "</wp:anchor></w:drawing></w:r>";
 }
 
 std::string StoredXml(const HostObject& object) {

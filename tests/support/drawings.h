@@ -36,6 +36,9 @@ struct Frame {
   std::string attributes;
   std::string position;
   std::string wrap = "<wp:wrapNone/>";
+  /// Only for an anchor: what Word writes after the graphic, a width of its own unless a share is given.
+  std::string relativeSize =
+      "<wp14:sizeRelH relativeFrom='page'><wp14:pctWidth>0</wp14:pctWidth></wp14:sizeRelH>";
 };
 
 /// Runs with a drawing of a picture, shape, group or canvas.

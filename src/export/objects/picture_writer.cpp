@@ -156,9 +156,9 @@ void WritePicture(const ExportObject& object, const ExportPictureObject& picture
 void WritePictureDrawing(const ExportObject& object, const ExportPictureObject& picture, xml::Node run,
                          ZOrder& zOrder, ObjectNames& names) {
   const bool storesDrawing = object.header.kind == HostObjectKind::kDrawing && picture.control;
-  const auto drawing =
-      storesDrawing ? StoredDrawing::LoadStoredDrawingXml(picture.control->xml) : std::nullopt;
+  auto drawing = storesDrawing ? StoredDrawing::LoadStoredDrawingXml(picture.control->xml) : std::nullopt;
   if (!drawing) return WritePicture(object, picture, run, zOrder);
+  drawing->FitShapeTo(object.ScaledWidth(), object.ScaledHeight());
 
   const xml::Node choice = run.AddElement(Ns::mc, El::AlternateContent).AddElement(El::Choice);
   choice.Set(At::Requires, PrefixOf(drawing->WordNamespace()));

@@ -1,5 +1,7 @@
 #include "export/objects/stored_drawing.h"
 
+#include <cstdlib>
+
 #include "core/error.h"
 #include "core/measures.h"
 #include "core/text.h"
@@ -20,8 +22,12 @@ int32_t ReadCanvasLineWidth(xml::Node canvas) {
   return ParseLineWidth(line.Get(At::w).value_or(u"")).value_or(0);
 }
 
+xml::Node ShapeTransform(xml::Node shape) {
+  return DescendIfPresent(DescendIfPresent(shape, El::spPr), El::xfrm);
+}
+
 StoredGeometry ReadShapeTransform(xml::Node shape) {
-  const xml::Node transform = DescendIfPresent(DescendIfPresent(shape, El::spPr), El::xfrm);
+  const xml::Node transform = ShapeTransform(shape);
   const xml::Node offset = DescendIfPresent(transform, El::off);
   const xml::Node extent = DescendIfPresent(transform, El::ext);
   return {
@@ -57,6 +63,17 @@ Ns StoredDrawing::WordNamespace() const {
 StoredGeometry StoredDrawing::Geometry() const {
   if (Object().Name() == El::wsp) return ReadShapeTransform(Object());
   return {.lineWidth = Object().Name() == El::wpc ? ReadCanvasLineWidth(Object()) : 0};
+}
+
+void StoredDrawing::FitShapeTo(int64_t widthInTwips, int64_t heightInTwips) {
+  if (Object().Name() != El::wsp) return;
+  const StoredGeometry stored = Geometry();
+  const xml::Node extent = DescendIfPresent(ShapeTransform(Object()), El::ext);
+  const auto fit = [&](std::optional<int64_t> emu, int64_t twips, At name) {
+    if (emu && std::abs(*emu - twips * kEmuPerTwip) >= kEmuPerTwip) extent.Set(name, twips * kEmuPerTwip);
+  };
+  fit(stored.cx, widthInTwips, At::cx);
+  fit(stored.cy, heightInTwips, At::cy);
 }
 
 }  // namespace nq::exp

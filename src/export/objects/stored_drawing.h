@@ -31,6 +31,10 @@ class StoredDrawing {
 
   StoredGeometry Geometry() const;
 
+  /// The stored size of a shape is the host's in finer units, unless the host gave the shape another one:
+  /// then the shape takes the host's.
+  void FitShapeTo(int64_t widthInTwips, int64_t heightInTwips);
+
  private:
   explicit StoredDrawing(CDoxDomTree tree) : tree_(std::move(tree)) {}
 

@@ -112,9 +112,12 @@ CT_Inline ReadInline(const Element& element) {
 CT_Anchor ReadAnchor(const Element& element) {
   CT_Anchor anchor;
   ReadAnchorAttributes(element, anchor);
+  bool afterGraphic = false;
   for (const Element& child : element.Children()) {
-    if (child.Is(Ns::a, El::graphic)) break;
-    ReadAnchorChild(child, anchor);
+    afterGraphic |= child.Is(Ns::a, El::graphic);
+    // The frame is what precedes the graphic; its relative sizes come after it, as extensions do.
+    if (!afterGraphic || child.Is(Ns::wp14, El::sizeRelH) || child.Is(Ns::wp14, El::sizeRelV))
+      ReadAnchorChild(child, anchor);
   }
   return anchor;
 }

@@ -22,7 +22,7 @@ TEST(DrawingExport, AShapeIsCopiedWithItsOwnNameAndItsOffsetMovesToTheAnchor) {
   document.Block().anchoredObjects = {Anchored(Drawing(R"(
       <wsp> <!-- skipped --> <cNvPr id="7" name="Stored" descr="" hidden=""/>
         <spPr>
-          <a:xfrm rot=""><a:off x="10" y="20"/><a:ext cx="300" cy="400"/></a:xfrm>
+          <a:xfrm rot=""><a:off x="10" y="20"/><a:ext cx="914700" cy="457400"/></a:xfrm>
           <a:gradFill/> <a:ln w="5" other="1"><a:prstDash val="dashDotDot"/></a:ln>
         </spPr>
         <style/> <bodyPr wrap="none"/>
@@ -34,11 +34,23 @@ TEST(DrawingExport, AShapeIsCopiedWithItsOwnNameAndItsOffsetMovesToTheAnchor) {
   const xml::Node choice = Find(exported.Body(), "AlternateContent/Choice");
   EXPECT_EQ(choice.ResolvePrefix(*choice.Get(At::Requires)), Ns::wps);
   EXPECT_THAT(Texts(choice, "posOffset"), ElementsAre("10", "20"));
-  EXPECT_EQ(ValueOf(Find(choice, "extent"), "cy"), "400");
-  EXPECT_THAT(
-      Outline(Find(choice, "wsp")),
-      ::testing::StartsWith("cNvPr[hidden= id=1 name=Star] spPr(xfrm[rot=0](off[x=0 y=0] ext[cx=300 cy=400]) "
-                            "ln[w=5](prstDash)) extLst("));
+  EXPECT_EQ(ValueOf(Find(choice, "extent"), "cy"), "457400") << "the host's 720 twips, more finely";
+  EXPECT_THAT(Outline(Find(choice, "wsp")),
+              ::testing::StartsWith(
+                  "cNvPr[hidden= id=1 name=Star] spPr(xfrm[rot=0](off[x=0 y=0] ext[cx=914700 cy=457400]) "
+                  "ln[w=5](prstDash)) extLst("));
+}
+
+TEST(DrawingExport, AShapeThatTheHostGaveAnotherSizeIsWrittenAtThatSize) {
+  HostDocument document(u"text");
+  document.Block().anchoredObjects = {Anchored(Drawing(R"(<wsp><cNvPr id="1" name=""/><spPr>
+      <a:xfrm><a:off x="0" y="0"/><a:ext cx="914400" cy="1257300"/></a:xfrm></spPr><bodyPr/></wsp>)"))};
+  document.Block().anchoredObjects[0].header.height = 14364;
+  const Exported exported = Export(document);
+  const xml::Node choice = Find(exported.Body(), "AlternateContent/Choice");
+  EXPECT_THAT(Values(choice, "extent", "cy"), ElementsAre("9121140"));
+  EXPECT_THAT(Values(choice, "xfrm/ext", "cy"), ElementsAre("9121140"));
+  EXPECT_THAT(Values(choice, "xfrm/ext", "cx"), ElementsAre("914400"));
 }
 
 TEST(DrawingExport, TheControlMarkStandsWhereTheSchemaOfTheShapeGroupOrCanvasHasExtensions) {

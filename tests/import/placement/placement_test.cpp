@@ -301,6 +301,20 @@ TEST(HeaderObjects, GroupWithARelativeHeightIsScaledAndPlacedAsOne) {
   EXPECT_EQ(PlaceOf(document, HeaderSlot::kHeader, 1).second, 15840 - 3240 - 720);
 }
 
+TEST(HeaderObjects, TakeTheRelativeSizeThatWordWritesAfterTheGraphic) {
+  const std::string relativeSize =
+      "<wp14:sizeRelH relativeFrom='margin'><wp14:pctWidth>50000</wp14:pctWidth></wp14:sizeRelH>"
+      "<wp14:sizeRelV relativeFrom='page'><wp14:pctHeight>10000</wp14:pctHeight></wp14:sizeRelV>";
+  const Imported document = Import(
+      WithPageObjects(AnchorRun(Picture(kBox), {.box = kBox,
+                                                .position = Position("page", At(0), "page", Align("bottom")),
+                                                .relativeSize = relativeSize})));
+  const HostObjectHeader& header =
+      document.sections.at(0).slots[HeaderSlot::kHeader].pageObjects.at(0).header;
+  // Half of the text's 9360 across, a tenth of the page's 15840 down, and on the page's lower edge.
+  EXPECT_EQ(std::tuple(header.width, header.height, header.y), std::tuple(4680, 1584, 15840 - 1584 - 720));
+}
+
 TEST(HeaderObjects, TheFirstPieceOfAGroupWrapsTheTextAroundAllOfIt) {
   const std::string members =
       TextBox(TextParagraph("in"), Transform({100, 100, 800, 400})) + Picture({1000, 0, 1000, 1000});
