@@ -98,25 +98,33 @@ std::optional<EmbeddedPackage> ReadEmbeddedPackage(const CompoundFile& file) {
 
 }  // namespace
 
-std::optional<Bytes> MakeOleItem(Bytes embedding, const OlePreview& preview) {
+std::optional<Bytes> MakeOleItem(Bytes embedding, const OlePreview& preview, std::u16string_view progId) {
   const std::optional<CompoundFile> file = CompoundFile::Open(embedding);
   if (!file) return std::nullopt;
   const std::optional<Bytes> metafile = PreviewAsMetafile(preview);
-  if (!metafile) return embedding;
+  // Word names the class of an object in its package too; one saved without the stream that names it keeps
+  // that name there, which is the only place the host's item has for it.
+  const bool takesName =
+      IsUsableProgId(progId) && ReadCompObjProgId(file->ReadStream(kCompObjStream).value_or(Bytes())).empty();
+  if (!metafile && !takesName) return embedding;
   std::optional<std::vector<StorageItem>> items = ReadAllItems(*file, embedding.size());
   if (!items) return std::nullopt;
 
-  StorageItem cache =
-      StreamItem(std::u16string(OlePresentation::kStreamPrefix) + u"000",
-                 OlePresentation{.format = ClipboardFormat::kMetafile,
-                                 .aspect = preview.showsIcon ? OlePresentation::kIconAspect
-                                                             : OlePresentation::kContentAspect,
-                                 .width = TwipsToHimetric(preview.width),
-                                 .height = TwipsToHimetric(preview.height),
-                                 .data = *metafile}
-                     .Write());
-  const std::optional<size_t> old = file->FindStream(cache.entry.name);
-  (old ? (*items)[*old] : items->emplace_back()) = std::move(cache);
+  const auto put = [&](StorageItem item) {
+    const std::optional<size_t> old = file->FindStream(item.entry.name);
+    (old ? (*items)[*old] : items->emplace_back()) = std::move(item);
+  };
+  if (metafile) {
+    put(StreamItem(std::u16string(OlePresentation::kStreamPrefix) + u"000",
+                   OlePresentation{.format = ClipboardFormat::kMetafile,
+                                   .aspect = preview.showsIcon ? OlePresentation::kIconAspect
+                                                               : OlePresentation::kContentAspect,
+                                   .width = TwipsToHimetric(preview.width),
+                                   .height = TwipsToHimetric(preview.height),
+                                   .data = *metafile}
+                       .Write()));
+  }
+  if (takesName) put(StreamItem(kCompObjStream, WriteCompObj(file->RootClassId(), {}, progId)));
   return WriteCompoundFile(*items);
 }
 

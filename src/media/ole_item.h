@@ -22,8 +22,9 @@ struct OlePreview {
 };
 
 /// The embedding with `preview` as its cached presentation, or unchanged when the preview is no usable WMF,
-/// EMF or PNG. Nothing when the embedding is no compound file, or too damaged to take the preview.
-std::optional<Bytes> MakeOleItem(Bytes embedding, const OlePreview& preview);
+/// EMF or PNG, and `progId` as the class name of an embedding that names none. Nothing when the embedding is
+/// no compound file, or too damaged to take them.
+std::optional<Bytes> MakeOleItem(Bytes embedding, const OlePreview& preview, std::u16string_view progId = {});
 
 /// The compound file that holds `package`, a file of the kind that `progId` names, as OLE holds it. Nothing
 /// when `progId` names no such kind or `package` is no readable archive.

@@ -66,17 +66,20 @@ Bytes OlePresentation::Write() const {
   return bytes;
 }
 
-std::u16string ReadCompObjProgId(ByteView stream) try {
+bool IsUsableProgId(std::u16string_view progId) {
   constexpr size_t kLongestProgId = 39;
+  const bool printable = std::ranges::all_of(progId, [](char16_t c) { return c >= u' ' && c <= u'~'; });
+  return printable && !progId.empty() && progId.size() <= kLongestProgId;
+}
 
+std::u16string ReadCompObjProgId(ByteView stream) try {
   ByteReader in(stream);
   in.Skip(kCompObjHeaderSize);
   in.Skip(in.U32());  // the name shown to users
   ReadClipboardFormat(in);
   const ByteView field = in.Take(in.U32());
   const std::u16string progId(field.begin(), std::ranges::find(field, 0));
-  const bool printable = std::ranges::all_of(progId, [](char16_t c) { return c >= u' ' && c <= u'~'; });
-  return printable && progId.size() <= kLongestProgId ? progId : std::u16string();
+  return IsUsableProgId(progId) ? progId : std::u16string();
 } catch (const exception&) {
   return {};
 }

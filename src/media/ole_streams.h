@@ -33,6 +33,8 @@ struct OlePresentation {
 
 constexpr std::u16string_view kCompObjStream = u"\1CompObj";
 
+/// Whether OLE takes `progId` as a ProgID: printable ASCII of 1 to 39 characters.
+bool IsUsableProgId(std::u16string_view progId);
 /// The ProgID in such a stream, or empty.
 std::u16string ReadCompObjProgId(ByteView stream);
 

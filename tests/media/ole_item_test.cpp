@@ -59,6 +59,20 @@ TEST(OleItem, WithoutAUsablePreviewTheEmbeddingIsUnchanged) {
   EXPECT_FALSE(ReadOleItem(embedding)->preview);
 }
 
+TEST(OleItem, AnEmbeddingThatNamesNoClassTakesTheProgIdOfItsPackage) {
+  const Bytes named = MakeOleItem(Embedding({{u"Equation Native", {1}}}), {}, u"Equation.3").value();
+  EXPECT_EQ(ReadOleItem(named)->progId, u"Equation.3");
+  EXPECT_TRUE(CompoundFile::Open(named)->ReadStream(u"Equation Native") == Bytes{1});
+
+  const Bytes own = MakeOleItem(named, {}, u"Other.1").value();
+  EXPECT_EQ(own, named);
+  for (const std::u16string_view unusable :
+       {u"", u"Gleichung\u00E9.3", u"A.ProgID.far.longer.than.thirty.nine.chars"}) {
+    const Bytes embedding = Embedding({{u"Contents", {1}}});
+    EXPECT_EQ(MakeOleItem(embedding, {}, unusable), embedding);
+  }
+}
+
 TEST(OleItem, OnlyAReadableCompoundFileIsAnItem) {
   for (const size_t size : {512, 600}) {
     Bytes cut = Embedding({{u"Contents", {1}}});

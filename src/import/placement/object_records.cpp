@@ -139,8 +139,10 @@ std::optional<Bytes> ObjectRecordMaker::MakeOlePayload(const CFObj& object) {
   if (!embedding) return std::nullopt;
 
   const Bytes preview = ReadPreview(object);
-  const auto storage = MakeOleItem(*std::move(embedding), {preview, object.imageFormat, object.width,
-                                                           object.height, object.oleObject->showsIcon});
+  const auto storage =
+      MakeOleItem(*std::move(embedding),
+                  {preview, object.imageFormat, object.width, object.height, object.oleObject->showsIcon},
+                  object.oleObject->progId);
   if (!storage) return std::nullopt;
 
   const platform::Resolution dpi = platform::GetScreenDpi();
