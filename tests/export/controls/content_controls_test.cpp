@@ -117,6 +117,27 @@ TEST(ContentControls, OneThatIsAllTheContentOfAnotherComesBackInsideIt) {
   }
 }
 
+// The run properties of w:sdtPr are the format of text that replaces the placeholder; the placeholder shown
+// until then is drawn in the format of its own runs.
+TEST(ContentControls, AShownPlaceholderKeepsTheFormatOfItsRunsAndTheControlItsFormatForNewText) {
+  const std::string properties = "<w:rPr><w:b/><w:sz w:val='48'/></w:rPr><w:showingPlcHdr/>";
+  const std::string prompt = TextRun("Click", "<w:i/>");
+  const std::string plain = TextParagraph("x");
+  const std::pair<std::string, std::string> cases[] = {
+      {InParagraph(TextRun("x") + Control(properties, prompt)), "p/sdt/sdtContent/r"},
+      {Control(properties, InParagraph(prompt)) + plain, "sdt/sdtContent/p/r"},
+      {Table(Row(Cell(plain) + Control(properties, Cell(InParagraph(prompt))))), "tr/sdt/sdtContent/tc/p/r"},
+  };
+  for (const auto& [body, run] : cases) {
+    const Exported result = RoundTrip(Body(body));
+    EXPECT_THAT(Texts(result.Body(), run + "/t"), ElementsAre("Click")) << body;
+    EXPECT_THAT(Outline(Find(result.Body(), run + "/rPr")),
+                testing::AllOf(HasSubstr("b[val=off]"), HasSubstr(" i "), HasSubstr("sz[val=20]")))
+        << body;
+    EXPECT_THAT(Outline(Find(result.Body(), "sdt/sdtPr/rPr")), HasSubstr("sz[val=48]")) << body;
+  }
+}
+
 TEST(ContentControls, OneWithoutPropertiesDoesNotStopTheNext) {
   const std::string next =
       Control("<w:alias w:val='A'/><w:tag w:val='next'/><w:id w:val='7'/><w:text w:multiLine='1'/>",
