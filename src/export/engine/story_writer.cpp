@@ -9,6 +9,12 @@
 namespace nq::exp {
 namespace {
 
+/// A paragraph that has been written: its properties, and the block position of its mark.
+struct WrittenParagraph {
+  xml::Node properties;
+  uint32_t last = 0;
+};
+
 /// Writes the paragraphs of a block, and what stands around and between them.
 class BlockWriter {
  public:
@@ -57,7 +63,7 @@ class BlockWriter {
     if (formula) out_.fields.CloseField();
     if (IsEmptyStoryEndWithoutRun(paragraph)) out_.runs.TakeParagraphStyleLook();
     EndParagraph(pPr);
-    lastParagraph_ = {pPr, paragraph.last};
+    lastParagraph_ = {.properties = pPr, .last = paragraph.last};
   }
 
   /// The host gives the final NUL no run, unless an empty one stands there to give the end of the story its
@@ -111,11 +117,11 @@ class BlockWriter {
   /// The paragraph that ends a section carries the break itself, as in Word, where the break is its mark.
   /// One that ended in a cell or in a control that is closed now leaves the break a paragraph of its own.
   xml::Node TakeSectionBreakParagraph(uint32_t sectionLast) {
-    const auto [last, end] = std::exchange(lastParagraph_, {});
+    const WrittenParagraph last = std::exchange(lastParagraph_, {});
     const xml::Node container = out_.containers.Current();
-    if (last && end == sectionLast && last.Parent().Parent() == container &&
+    if (last.properties && last.last == sectionLast && last.properties.Parent().Parent() == container &&
         out_.containers.CurrentKind() != Container::kCell) {
-      return last;
+      return last.properties;
     }
     // Inside an open control, so that the text after the break stays after it.
     const xml::Node pPr = container.AddWord(El::p).AddWord(El::pPr);
@@ -135,8 +141,8 @@ class BlockWriter {
   StoryState& out_;
   const BlockSections* sections_;
   StoryBlock block_;
-  std::span<const SectionEnd> sectionEnds_;       // those still to come
-  std::pair<xml::Node, uint32_t> lastParagraph_;  // the properties of the paragraph just written, and its end
+  std::span<const SectionEnd> sectionEnds_;  // those still to come
+  WrittenParagraph lastParagraph_;           // the one just written
   TextWalker text_;
   TableWriter tables_;
 };
