@@ -1,6 +1,8 @@
 #include "export/controls/property_filter.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/numbers.h"
 #include "export/controls/property_rules.h"
@@ -41,12 +43,19 @@ void FilterAttributes(xml::Node stored, const ControlElementRule& rule, xml::Nod
   }
 }
 
+// The schema fixes the order of the properties, whichever order their producer wrote them in: the rules stand
+// in that order, and the elements of one rule keep theirs.
 void FilterChildren(xml::Node stored, std::span<const ControlElementRule> rules, xml::Node out) {
+  std::vector<std::pair<const ControlElementRule*, xml::Node>> known;
   bool hasType = false;
   for (const xml::Node child : stored.Children()) {
     const ControlElementRule* rule = FindControlRule(child, rules);
     if (!rule || (rule->role == ControlElementRule::kSwitch && IsSwitchedOff(child))) continue;
     if (rule->role == ControlElementRule::kControlType && std::exchange(hasType, true)) continue;
+    known.emplace_back(rule, child);
+  }
+  std::ranges::stable_sort(known, {}, [](const auto& element) { return element.first; });
+  for (const auto& [rule, child] : known) {
     const xml::Node copy = out.AddElement(rule->ns, rule->name);
     FilterAttributes(child, *rule, copy);
     FilterChildren(child, rule->children, copy);

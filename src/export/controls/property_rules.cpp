@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/border_styles.h"
+#include "core/date_time.h"
 #include "core/numbers.h"
 #include "core/word_values.h"
 
@@ -30,6 +31,11 @@ Kept KeepIf(bool passes, Text value) { return passes ? Kept(value) : std::nullop
 Kept AnyText(Text value) { return value; }
 Kept NotEmpty(Text value) { return KeepIf(!value.empty(), value); }
 Kept Boolean(Text value) { return KeepIf(ParseBoolean(value).has_value(), value); }
+/// A date with a time to the second, which is all that Word reads as one.
+Kept DateTime(Text value) {
+  const std::optional<DateTimeValue> time = ParseW3cDateTime(value, Zone::kOptional);
+  return KeepIf(time && time->GetPrecision() >= DateTimeValue::Precision::kSecond, value);
+}
 Kept LineBorder(Text value) {
   return KeepIf(IsLineBorderStyle(ParseName<BorderStyle>(value).value_or(BorderStyle::none)), value);
 }
@@ -131,10 +137,10 @@ constexpr Rule kUntrackedRunProperties[] = {
     Word(El::w, kVal<NotEmpty>),
 };
 constexpr Rule kFormerRunProperties[] = {Word(El::rPr, {}, kUntrackedRunProperties)};
-/// The untracked properties, and before them the change that records their former values.
+/// The untracked properties, and after them the change that records their former values.
 template <size_t... kIndex>
 constexpr std::array<Rule, sizeof...(kIndex) + 1> WithFormerProperties(std::index_sequence<kIndex...>) {
-  return {Word(El::rPrChange, kTrackedChange, kFormerRunProperties), kUntrackedRunProperties[kIndex]...};
+  return {kUntrackedRunProperties[kIndex]..., Word(El::rPrChange, kTrackedChange, kFormerRunProperties)};
 }
 constexpr auto kRunProperties =
     WithFormerProperties(std::make_index_sequence<std::size(kUntrackedRunProperties)>());
@@ -146,7 +152,7 @@ constexpr Rule kCheckBox[] = {Extension(Ns::w14, El::checked, kVal<Boolean>),
 constexpr Attribute kListItem[] = {{At::displayText, AnyText}, {At::value, AnyText}};
 constexpr Rule kList[] = {Word(El::listItem, kListItem)};
 constexpr Attribute kLastValue[] = {{At::lastValue, AnyText}};
-constexpr Attribute kFullDate[] = {{At::fullDate, NotEmpty}};
+constexpr Attribute kFullDate[] = {{At::fullDate, DateTime}};
 constexpr Rule kDate[] = {Word(El::dateFormat, kVal<AnyText>), Word(El::lid, kVal<AnyText>),
                           Word(El::storeMappedDataAs, kVal<OneOf<MappedDataType>>),
                           Word(El::calendar, kVal<OneOf<Calendar>>)};
@@ -160,35 +166,36 @@ constexpr Attribute kFrameColor[] = {
     {At::val, AnyText}, {At::themeColor, AnyText}, {At::themeShade, AnyText}, {At::themeTint, AnyText}};
 constexpr Rule kPlaceholder[] = {Word(El::docPart, kVal<AnyText>)};
 
+// In the order of the schema's sequence; Word's extensions stand after the property they extend.
 constexpr Rule kControlProperties[] = {
+    Word(El::rPr, {}, kRunProperties),
     Word(El::alias, kVal<AnyText>),
-    Word(El::dataBinding, kDataBinding),
+    Word(El::tag, kVal<AnyText>),
     Word(El::id, kVal<NotEmpty>),
-    Word(El::label, kVal<NotEmpty>),
+    WordTypedExtension(El::color, kFrameColor),
+    Extension(Ns::w15, El::appearance, kVal<OneOf<Appearance>>),
     Word(El::lock, kVal<OneOf<ControlLock>>),
     Word(El::placeholder, {}, kPlaceholder),
-    Word(El::rPr, {}, kRunProperties),
-    Word(El::tabIndex, kVal<NotEmpty>),
-    Word(El::tag, kVal<AnyText>),
-    Switch(El::showingPlcHdr),
     Switch(El::temporary),
-    Extension(Ns::w15, El::appearance, kVal<OneOf<Appearance>>),
-    WordTypedExtension(El::color, kFrameColor),
+    Switch(El::showingPlcHdr),
+    Word(El::dataBinding, kDataBinding),
     WordTypedExtension(El::dataBinding, kDataBinding),
-    WordTypedExtension(El::webExtensionCreated, kVal<Boolean>),
+    Word(El::label, kVal<NotEmpty>),
+    Word(El::tabIndex, kVal<NotEmpty>),
     WordTypedExtension(El::webExtensionLinked, kVal<Boolean>),
-    Type(Ns::w, El::bibliography),
-    Type(Ns::w, El::citation),
+    WordTypedExtension(El::webExtensionCreated, kVal<Boolean>),
+    Type(Ns::w, El::equation),
     Type(Ns::w, El::comboBox, kList, kLastValue),
     Type(Ns::w, El::date, kDate, kFullDate),
-    Type(Ns::w, El::docPartList, kDocPart),
     Type(Ns::w, El::docPartObj, kDocPart),
+    Type(Ns::w, El::docPartList, kDocPart),
     Type(Ns::w, El::dropDownList, kList, kLastValue),
-    Type(Ns::w, El::equation),
-    Type(Ns::w, El::group),
     Type(Ns::w, El::picture),
     Type(Ns::w, El::richText),
     Type(Ns::w, El::text),
+    Type(Ns::w, El::citation),
+    Type(Ns::w, El::group),
+    Type(Ns::w, El::bibliography),
     Type(Ns::w14, El::checkbox, kCheckBox),
     Type(Ns::w14, El::entityPicker),
     Type(Ns::w15, El::repeatingSection, kRepeatingSection),

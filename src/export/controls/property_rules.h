@@ -33,7 +33,7 @@ struct ControlElementRule {
   Ns attributeNamespace = ns;
 };
 
-/// For the children of w:sdt.
+/// For the children of w:sdt; each list stands in the order in which its elements are written.
 std::span<const ControlElementRule> ContentControlRules();
 
 }  // namespace nq::exp

@@ -49,6 +49,29 @@ TEST(ContentControls, OnlyKnownPropertiesComeBack) {
   for (const auto& [stored, written] : cases) EXPECT_EQ(Filtered(stored), written);
 }
 
+TEST(ContentControls, PropertiesComeBackInTheSchemasOrder) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<w:placeholder><w:docPart w:val='P'/></w:placeholder><w:text/><w:id w:val='3'/><w:alias w:val='A'/>"
+       "<w:rPr><w:b w:val='on'/></w:rPr>",
+       "rPr(b[val=true]) alias[val=A] id[val=3] placeholder(docPart[val=P]) text"},
+      {"<w:showingPlcHdr/><w:lock w:val='sdtLocked'/><w:dataBinding w:xpath='/a' w:storeItemID='{1}'/>"
+       "<w:tag w:val='T'/>",
+       "tag[val=T] lock[val=sdtLocked] showingPlcHdr dataBinding[xpath=/a storeItemID={1}]"},
+      {"<w:rPr><w:rPrChange w:id='1'><w:rPr><w:i/></w:rPr></w:rPrChange><w:b w:val='on'/></w:rPr>",
+       "rPr(b[val=true] rPrChange[id=1](rPr(i)))"},
+      {"<w:dropDownList><w:listItem w:value='b'/><w:listItem w:value='a'/></w:dropDownList><w:text/>",
+       "dropDownList(listItem[value=b] listItem[value=a])"},
+  };
+  for (const auto& [stored, written] : cases) EXPECT_EQ(Filtered(stored), written);
+}
+
+TEST(ContentControls, ADateKeepsOnlyAFullDateThatWordReads) {
+  EXPECT_EQ(Filtered("<w:date w:fullDate='2009-01-02T00:00:00Z'><w:dateFormat w:val='d'/></w:date>"),
+            "date[fullDate=2009-01-02T00:00:00Z](dateFormat[val=d])");
+  EXPECT_EQ(Filtered("<w:date w:fullDate='2001T00:00:00Z'><w:dateFormat w:val='d'/></w:date>"),
+            "date(dateFormat[val=d])");
+}
+
 TEST(ContentControls, ABindingOfWord2012KeepsItsAttributes) {
   const std::string binding = "<x:dataBinding xmlns:x='" + std::string(UriOf(Ns::w15)) + "' w:xpath='/a'/>";
   const Exported result = RoundTrip(Body(Control(binding, TextParagraph("a")) + "<w:p/>"));
