@@ -71,13 +71,20 @@ void StoryWriter::InsertText(std::u16string_view text, const CharFormat& format)
   SelectFont();
 }
 
+void StoryWriter::InsertSymbol(const SymbolRun& symbol) {
+  symbolFontChar_ = SymbolFontChar::kTableByte;
+  InsertText({&symbol.character, 1}, symbol.format);
+  symbolFontChar_ = SymbolFontChar::kText;
+}
+
 void StoryWriter::AppendChar(char16_t character) {
   builder_.Append(character);
   FlushRun();
 }
 
 void StoryWriter::SelectFontFor(char16_t character) {
-  const RunFontState next = SelectFontForChar(character, formats_.run, font_, document_.fonts);
+  const RunFontState next =
+      SelectFontForChar(character, formats_.run, font_, document_.fonts, symbolFontChar_);
   if (!next.SharesRunWith(font_)) FlushRun();
   font_ = next;
 }

@@ -69,7 +69,7 @@ class StoryWriter {
   void InsertText(std::u16string_view text);
   /// The same in a format of its own.
   void InsertText(std::u16string_view text, const CharFormat& format);
-  void InsertSymbol(const SymbolRun& symbol) { InsertText({&symbol.character, 1}, symbol.format); }
+  void InsertSymbol(const SymbolRun& symbol);
   /// Any character, whether or not text can be inserted.
   void AppendChar(char16_t character);
   /// Keeps the place of an object whose record is made when the story is finished.
@@ -111,6 +111,8 @@ class StoryWriter {
   HostParaFormatEx hostParagraph_;
   uint32_t paragraphOrdinal_ = 0;
   bool finalParagraphIsOpen_ = false;
+  /// What the characters being inserted stand for in a symbol font.
+  SymbolFontChar symbolFontChar_ = SymbolFontChar::kText;
 };
 
 }  // namespace nq

@@ -72,10 +72,11 @@ Charset MatchCharsetToDirection(Charset charset, const CharFormat& format, uint3
 }  // namespace
 
 RunFontState SelectFontForChar(char16_t c, const CharFormat& format, const RunFontState& current,
-                               FontList& fonts) {
+                               FontList& fonts, SymbolFontChar kind) {
   const FontSlot slot = FontSlotOfChar(c, format, fonts);
   RunFontState next;
   next.font = format.Font(slot).Resolve(fonts);
+  if (kind == SymbolFontChar::kText) next.font = FontDrawingChar(c, next.font, fonts);
   next.language = LanguageOfSlot(slot, format);
 
   const Charset fontCharset = fonts.CharsetOf(next.font);
@@ -120,6 +121,11 @@ SymbolRun MakeCheckBoxRun(char16_t c, uint32_t size, const CharFormat& format, F
   const FontId runFont = format.Font(FontSlotOfChar(symbol.character, format, fonts)).Resolve(fonts);
   symbol.format.SetAllFonts(fonts.CheckBoxFont(runFont));
   return symbol;
+}
+
+FontId FontDrawingChar(char16_t c, FontId font, const FontList& fonts) {
+  const bool isInSymbolTable = c <= kLastByte || IsSymbolPrivateUse(c);
+  return fonts.IsSymbolFont(font) && !isInSymbolTable ? fonts.DefaultFont() : font;
 }
 
 char16_t FromSymbolFont(char16_t c) {

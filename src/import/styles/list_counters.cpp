@@ -238,7 +238,8 @@ void ListCounters::MapSymbolBullet(char16_t c, const CharFormat& format, const C
     return;
   }
 
-  const FontId font = format.Font(FontSlotOfChar(c, format, fonts_)).Resolve(fonts_);
+  const FontId font =
+      FontDrawingChar(c, format.Font(FontSlotOfChar(c, format, fonts_)).Resolve(fonts_), fonts_);
   const std::u16string_view face = fonts_[font].FaceName();
   const bool isSymbolFace = EqualNoCase(face, kSymbolFace);
   const char16_t bullet = fonts_.IsSymbolFont(font) ? FromSymbolFont(c) : c;

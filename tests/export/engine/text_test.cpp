@@ -37,6 +37,19 @@ TEST(Text, TheCharactersOfASymbolFontAreItsSymbols) {
   EXPECT_THAT(Texts(exported.Body(), "r/t"), ElementsAre("a ", " ", "\uF06F\u4E00", " b"));
 }
 
+// Word draws a symbol font's table from U+0020..U+00FF or U+F020..U+F0FF, and anything else from another
+// font.
+TEST(Text, ASymbolFontKeepsItsTableOverARoundTripAndLeavesOtherCharactersToAnotherFont) {
+  const std::string symbolFont = "<w:rFonts w:ascii='Symbol' w:hAnsi='Symbol'/>";
+  const Exported exported =
+      RoundTrip(Body("<w:p>" + TextRun("a&#xF0B7;&#x2022;&#x20AC;&#x2200;", symbolFont) +
+                     "<w:r><w:sym w:font='Symbol' w:char='F094'/></w:r></w:p>"));
+  EXPECT_THAT(Values(exported.Body(), "r/sym", "char"), ElementsAre("F061", "F094"));
+  EXPECT_THAT(Texts(exported.Body(), "r/t"), ElementsAre("\uF0B7", "\u2022\u20AC\u2200"));
+  EXPECT_THAT(Values(exported.Body(), "r/rPr/rFonts", "ascii"),
+              ElementsAre("Symbol", "Symbol", "Times New Roman", "Symbol"));
+}
+
 TEST(Text, EveryTextKeepsItsBlanks) {
   EXPECT_THAT(Values(Export(HostDocument(u"a\fb")).Body(), "t", "space"),
               ElementsAre("preserve", "preserve"));

@@ -185,7 +185,11 @@ TEST(Lists, BulletsKeepTheirCharacterAndFont) {
                {"\uF09F", "bullet", "Wingdings", u"Wingdings", 0x178},
                {"o", "bullet", "Courier New", u"Courier New", u'o'},
                {"–", "decimal", "Arial", u"Arial", 0x2013},
-               {"\U0001F600", "bullet", "Arial", u"Symbol", 0xB7}};
+               {"\U0001F600", "bullet", "Arial", u"Symbol", 0xB7},
+               // A symbol font draws no more than its table; Word shows anything else from another font.
+               {"a", "bullet", "Symbol", u"Symbol", u'a'},
+               {"\u2022", "bullet", "Symbol", u"Times New Roman", 0x2022},
+               {"\u25AA", "bullet", "Wingdings", u"Times New Roman", 0x25AA}};
   for (const auto& row : cases) {
     const std::string font =
         "<w:rPr><w:rFonts w:ascii='" + row.font + "' w:hAnsi='" + row.font + "'/></w:rPr>";
