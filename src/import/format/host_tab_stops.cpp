@@ -149,11 +149,9 @@ class TabStopLayout {
 void BuildHostTabStops(const TabStops& stops, bool isListItem, const ParagraphContext& context,
                        const DocumentSettings& settings, HostParaFormatEx& host) {
   TabStopLayout layout(context, settings, host);
-  // The tab after the number of a list item must not be caught by a stop before the indent.
-  const int32_t firstPosition = isListItem ? host.leftIndent : 0;
-  for (const TabStop& stop : stops) {
-    if (stop.position >= firstPosition) layout.AddOwnStop(stop);
-  }
+  // A list item keeps its stops before the indent too: the tab after its number goes to the first of them
+  // past the number, as a text tab would.
+  for (const TabStop& stop : stops) layout.AddOwnStop(stop);
   if (settings.hangingIndentTab) layout.AddStopAtIndent();
   if (!isListItem) layout.AddDefaultStopsInHangingLine();
   layout.Complete();

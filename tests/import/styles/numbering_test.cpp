@@ -230,8 +230,23 @@ TEST(Lists, OwnIndentsWinOverThoseOfTheLevel) {
                  .Numbering(List(
                      Level(0, "%1.", "decimal", R"(<w:pPr><w:ind w:left="720" w:hanging="360"/></w:pPr>)"))));
   const HostParaFormatEx format = imported.MainStory().FormatOfText(u"x");
-  EXPECT_EQ(std::tuple(format.leftIndent, format.firstLineIndent, format.tabs[0].position),
+  EXPECT_EQ(std::tuple(format.leftIndent, format.firstLineIndent, format.tabs[1].position),
             std::tuple(900, -360, 900));
+}
+
+// The number's tab stops at the first of them past the number, before the indent as well.
+TEST(Lists, AnItemKeepsItsStopsBeforeTheIndent) {
+  const std::string level =
+      Level(0, "-", "bullet", R"(<w:pPr><w:tabs><w:tab w:val="num" w:pos="360"/></w:tabs>)"
+                              R"(<w:ind w:left="360" w:hanging="360"/></w:pPr>)");
+  for (const std::string_view own : {R"(<w:tab w:val="clear" w:pos="360"/><w:tab w:val="num" w:pos="252"/>)",
+                                     R"(<w:tab w:val="left" w:pos="252"/>)"}) {
+    const Imported imported =
+        Import(Body(TextParagraph("x", NumPr(1, 0) + "<w:tabs>" + std::string(own) + "</w:tabs>"))
+                   .Numbering(List(level)));
+    const HostParaFormatEx format = imported.MainStory().FormatOfText(u"x");
+    EXPECT_EQ(std::tuple(format.tabs[0].position, format.tabs[1].position), std::tuple(252, 360)) << own;
+  }
 }
 
 TEST(Lists, StyleIndentsWinOnlyOverTheLevelThatTheStyleNames) {
