@@ -90,8 +90,8 @@ TEST(Names, EveryNameIsFoundUnderItsOwnNumber) {
   for (uint16_t id = 0; id < kVocabularySize<El>; ++id) EXPECT_EQ(FindElementName(LocalName(El{id})), El{id});
   for (uint16_t id = 0; id < kVocabularySize<At>; ++id)
     EXPECT_EQ(FindAttributeName(LocalName(At{id})), At{id});
-  EXPECT_EQ(Code(Ns::w, At::val), NameCode{0x3C018A});
-  EXPECT_EQ(Code(Ns::strictW, El::r), NameCode{0x15017B});
+  EXPECT_EQ(Code(Ns::w, At::val), NameCode{0x3C018D});
+  EXPECT_EQ(Code(Ns::strictW, El::r), NameCode{0x15018F});
   EXPECT_EQ(ParseName<BorderStyle>(u"double"), BorderStyle::double_);
 }
 

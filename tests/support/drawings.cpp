@@ -23,6 +23,8 @@ std::string Graphic(const std::string& content) {
   for (const Ns ns : {Ns::pic, Ns::wps, Ns::wpg, Ns::wpc}) {
     if (content.substr(1).starts_with(PrefixOf(ns))) uri = UriOf(ns);
   }
+  // The export writes no locked canvas, so it has the prefix that Word gives it.
+  if (content.starts_with("<lc:")) uri = UriOf(Ns::lockedCanvas);
   return "<a:graphic><a:graphicData uri='" + uri + "'>" + content + "</a:graphicData></a:graphic>";
 }
 

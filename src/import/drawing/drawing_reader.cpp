@@ -85,6 +85,8 @@ void DrawingReader::ReadGraphicData(const Element& data, DrawingFrame& frame) {
       {Ns::wpg, Ns::wpg, El::wgp, &GraphicReader::ReadGroup, &DrawingReader::EndGroup},
       {Ns::wpg2008, Ns::wpg, El::wgp, &GraphicReader::ReadGroup, &DrawingReader::EndGroup},
       {Ns::wpc, Ns::wpc, El::wpc, &GraphicReader::ReadCanvas, &DrawingReader::EndCanvas},
+      {Ns::lockedCanvas, Ns::lockedCanvas, El::lockedCanvas, &GraphicReader::ReadDrawingGroup,
+       &DrawingReader::EndGroup},
   };
 
   const Ns uri = Transitional(FindNamespace(ooxml::TextAttribute(data, At::uri)));

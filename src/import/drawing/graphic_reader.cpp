@@ -5,6 +5,7 @@
 
 #include "import/drawing/net_control.h"
 #include "import/drawing/shape_appearance.h"
+#include "import/drawing/shape_text.h"
 #include "import/ooxml/attributes.h"
 #include "import/ooxml/fill_reader.h"
 #include "import/ooxml/shape_reader.h"
@@ -43,13 +44,21 @@ void MoveMemberOutOfGroup(DrawingFrame& member, const ooxml::CT_GroupTransform2D
 }  // namespace
 
 void GraphicReader::ReadPicture(const Element& element, DrawingFrame& frame) {
+  ReadPictureIn(Ns::pic, element, frame);
+}
+
+void GraphicReader::ReadDrawingPicture(const Element& element, DrawingFrame& frame) {
+  ReadPictureIn(Ns::a, element, frame);
+}
+
+void GraphicReader::ReadPictureIn(Ns vocabulary, const Element& element, DrawingFrame& frame) {
   frame.picture = std::make_unique<ooxml::CT_Picture>();
   ooxml::CT_Picture& picture = *frame.picture;
   frame.node->hasLine = false;
   frame.object->hostKind = HostObjectKind::kPicture;
   for (const Element& child : element.Children()) {
-    switch (child.NameIn(Ns::pic)) {
-      case El::nvPicPr: ReadPictureNonVisual(child, frame); break;
+    switch (child.NameIn(vocabulary)) {
+      case El::nvPicPr: ReadPictureNonVisual(vocabulary, child, frame); break;
       case El::blipFill: picture.blipFill = ooxml::ReadBlipFillProperties(child); break;
       case El::spPr: picture.spPr = ooxml::ReadShapeProperties(child, context_.theme); break;
       default: break;
@@ -60,11 +69,11 @@ void GraphicReader::ReadPicture(const Element& element, DrawingFrame& frame) {
   if (picture.blipFill.blip && !frame.node->isDropped) LoadBlip(*picture.blipFill.blip, *frame.object);
 }
 
-void GraphicReader::ReadPictureNonVisual(const Element& element, DrawingFrame& frame) {
-  if (const auto properties = element.Child(Ns::pic, El::cNvPr)) {
+void GraphicReader::ReadPictureNonVisual(Ns vocabulary, const Element& element, DrawingFrame& frame) {
+  if (const auto properties = element.Child(vocabulary, El::cNvPr)) {
     frame.picture->cNvPr = ooxml::ReadNonVisualDrawingProps(*properties);
   }
-  const auto properties = element.Child(Ns::pic, El::cNvPicPr);
+  const auto properties = element.Child(vocabulary, El::cNvPicPr);
   if (!properties) return;
   frame.picture->picLocks = ooxml::ReadLocks(*properties, El::picLocks, ooxml::kPictureLocks);
   if (const auto extensions = properties->Child(Ns::a, El::extLst)) {
@@ -83,25 +92,51 @@ void GraphicReader::LoadBlip(const ooxml::CT_Blip& blip, CFObj& object) {
 void GraphicReader::ReadShape(const Element& element, DrawingFrame& frame) {
   frame.shape = std::make_unique<ooxml::CT_WordprocessingShape>();
   ooxml::Update(frame.shape->normalEastAsianFlow, ooxml::FlagAttribute(element, At::normalEastAsianFlow));
-  for (const Element& child : element.Children()) ReadShapeChild(child, frame);
-
-  ooxml::CT_ShapeProperties& properties = frame.shape->spPr;
-  const Color defaultColor = context_.theme.DefaultTextColor();
-  ApplyFillToShape(properties.fill, defaultColor, *frame.node);
-  frame.node->hasLine = false;
-  if (properties.ln) ApplyLineToShape(*properties.ln, defaultColor, *frame.node);
+  for (const Element& child : element.Children()) {
+    ReadShapeChild(child, child.Is(Ns::a, El::extLst) ? El::extLst : ExtensionName(child, Ns::wps), frame);
+  }
   ResolveShape(frame);
 }
 
-void GraphicReader::ReadShapeChild(const Element& child, DrawingFrame& frame) {
+// DrawingML's own shapes and connectors nest their non-visual properties, and keep their text in DrawingML.
+void GraphicReader::ReadDrawingShape(const Element& element, DrawingFrame& frame) {
+  frame.shape = std::make_unique<ooxml::CT_WordprocessingShape>();
+  for (const Element& child : element.Children()) {
+    switch (const El name = child.NameIn(Ns::a)) {
+      case El::nvSpPr:
+      case El::nvCxnSpPr:
+        for (const Element& property : child.Children())
+          ReadShapeChild(property, property.NameIn(Ns::a), frame);
+        break;
+      case El::txSp:
+        if (const auto body = child.Child(Ns::a, El::txBody)) ReadShapeText(*body, frame);
+        break;
+      default: ReadShapeChild(child, name, frame); break;
+    }
+  }
+  ResolveShape(frame);
+}
+
+void GraphicReader::ReadShapeText(const Element& body, DrawingFrame& frame) {
+  if (const auto properties = body.Child(Ns::a, El::bodyPr)) {
+    frame.shape->bodyPr = ooxml::ReadBodyProperties(*properties);
+  }
+  CFIShape& node = *frame.node;
+  node.textBoxPart = WriteShapeTextAsStory(body, context_.theme);
+  if (node.textBoxPart) node.textBoxXml = node.textBoxPart->Root();
+}
+
+/// `name` is that of the child in the shape's vocabulary.
+void GraphicReader::ReadShapeChild(const Element& child, El name, DrawingFrame& frame) {
   ooxml::CT_WordprocessingShape& shape = *frame.shape;
-  switch (child.Is(Ns::a, El::extLst) ? El::extLst : ExtensionName(child, Ns::wps)) {
+  switch (name) {
     case El::cNvPr: shape.cNvPr = ooxml::ReadNonVisualDrawingProps(child); break;
     case El::cNvSpPr:
       shape.cNvSpPr = {ooxml::ReadLocks(child, El::spLocks, ooxml::kShapeLocks),
                        ooxml::FlagAttribute(child, At::txBox).value_or(false)};
       break;
     case El::cNvCnPr:
+    case El::cNvCxnSpPr:
       shape.cNvCnPr.emplace().cxnSpLocks = ooxml::ReadLocks(child, El::cxnSpLocks, ooxml::kConnectorLocks);
       break;
     case El::spPr: shape.spPr = ooxml::ReadShapeProperties(child, context_.theme); break;
@@ -117,8 +152,12 @@ void GraphicReader::ReadShapeChild(const Element& child, DrawingFrame& frame) {
 }
 
 void GraphicReader::ResolveShape(DrawingFrame& frame) {
-  const ooxml::CT_WordprocessingShape& shape = *frame.shape;
+  ooxml::CT_WordprocessingShape& shape = *frame.shape;
   CFIShape& node = *frame.node;
+  const Color defaultColor = context_.theme.DefaultTextColor();
+  ApplyFillToShape(shape.spPr.fill, defaultColor, node);
+  node.hasLine = false;
+  if (shape.spPr.ln) ApplyLineToShape(*shape.spPr.ln, defaultColor, node);
   if (shape.cNvPr) frame.ApplyIdentity(*shape.cNvPr, context_.names);
   if (shape.cNvSpPr) frame.ApplyLocks(shape.cNvSpPr->spLocks);
   const ooxml::CT_TextBodyProperties& body = shape.bodyPr;
@@ -132,12 +171,30 @@ void GraphicReader::ResolveShape(DrawingFrame& frame) {
 }
 
 void GraphicReader::ReadGroup(const Element& element, DrawingFrame& frame) {
-  frame.group = std::make_unique<ooxml::CT_WordprocessingGroup>();
-  const ooxml::CT_WordprocessingGroup& group = *frame.group;
+  ooxml::CT_WordprocessingGroup& group = *(frame.group = std::make_unique<ooxml::CT_WordprocessingGroup>());
   for (const Element& child : element.Children()) {
-    if (!ReadMember(child, El::grpSp, frame)) ReadGroupProperty(child, *frame.group);
+    if (!ReadMember(child, El::grpSp, frame)) ReadGroupProperty(child, ExtensionName(child, Ns::wpg), group);
   }
+  ResolveGroup(frame);
+}
 
+// A locked canvas is such a group too, and DrawingML's own groups nest their non-visual properties.
+void GraphicReader::ReadDrawingGroup(const Element& element, DrawingFrame& frame) {
+  ooxml::CT_WordprocessingGroup& group = *(frame.group = std::make_unique<ooxml::CT_WordprocessingGroup>());
+  for (const Element& child : element.Children()) {
+    if (ReadDrawingMember(child, frame)) continue;
+    if (child.Is(Ns::a, El::nvGrpSpPr)) {
+      for (const Element& property : child.Children())
+        ReadGroupProperty(property, property.NameIn(Ns::a), group);
+    } else {
+      ReadGroupProperty(child, child.NameIn(Ns::a), group);
+    }
+  }
+  ResolveGroup(frame);
+}
+
+void GraphicReader::ResolveGroup(DrawingFrame& frame) {
+  const ooxml::CT_WordprocessingGroup& group = *frame.group;
   CFIShape& node = *frame.node;
   node.isGroup = true;
   node.hasLine = false;
@@ -152,8 +209,9 @@ void GraphicReader::ReadGroup(const Element& element, DrawingFrame& frame) {
   }
 }
 
-void GraphicReader::ReadGroupProperty(const Element& child, ooxml::CT_WordprocessingGroup& group) {
-  switch (ExtensionName(child, Ns::wpg)) {
+/// `name` is that of the child in the group's vocabulary.
+void GraphicReader::ReadGroupProperty(const Element& child, El name, ooxml::CT_WordprocessingGroup& group) {
+  switch (name) {
     case El::cNvPr: group.cNvPr = ooxml::ReadNonVisualDrawingProps(child); break;
     case El::cNvGrpSpPr:
       group.grpSpLocks = ooxml::ReadLocks(child, El::grpSpLocks, ooxml::kGroupLocks);
@@ -197,18 +255,30 @@ void GraphicReader::ReadCanvasProperty(const Element& child, DrawingFrame& frame
 }
 
 bool GraphicReader::ReadMember(const Element& element, El groupName, DrawingFrame& container) {
-  const bool isShape = ExtensionName(element, Ns::wps) == El::wsp;
-  const bool isPicture = ExtensionName(element, Ns::pic) == El::pic;
-  const bool isGroup = ExtensionName(element, Ns::wpg) == groupName;
-  if (!isShape && !isPicture && !isGroup) return false;
+  if (ExtensionName(element, Ns::wps) == El::wsp)
+    return AddMember(&GraphicReader::ReadShape, element, container);
+  if (ExtensionName(element, Ns::pic) == El::pic)
+    return AddMember(&GraphicReader::ReadPicture, element, container);
+  if (ExtensionName(element, Ns::wpg) == groupName)
+    return AddMember(&GraphicReader::ReadGroup, element, container);
+  return false;
+}
 
+bool GraphicReader::ReadDrawingMember(const Element& element, DrawingFrame& container) {
+  switch (element.NameIn(Ns::a)) {
+    case El::sp:
+    case El::cxnSp: return AddMember(&GraphicReader::ReadDrawingShape, element, container);
+    case El::pic: return AddMember(&GraphicReader::ReadDrawingPicture, element, container);
+    case El::grpSp: return AddMember(&GraphicReader::ReadDrawingGroup, element, container);
+    default: return false;
+  }
+}
+
+bool GraphicReader::AddMember(Read read, const Element& element, DrawingFrame& container) {
   DrawingFrame member{MakeMemberShape(*container.node)};
-  if (isShape) ReadShape(element, member);
-  if (isPicture) ReadPicture(element, member);
-  if (isGroup) ReadGroup(element, member);
-
+  (this->*read)(element, member);
   if (member.node->isDropped) return true;
-  if (isGroup) {
+  if (member.group) {
     std::move(member.members.begin(), member.members.end(), std::back_inserter(container.members));
   } else {
     container.members.push_back(std::move(member));

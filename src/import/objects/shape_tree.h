@@ -48,6 +48,8 @@ struct CFIShape {
 
   /// A text box's `w:txbxContent` until its story has been read, and the story from then on.
   std::optional<Element> textBoxXml;
+  /// Holds `textBoxXml` where that was written for the text of a shape rather than found in the part.
+  std::shared_ptr<const ParsedPart> textBoxPart;
   TBlockList textBlocks;
   std::shared_ptr<CDocData> docData;
 

@@ -165,12 +165,12 @@ class ParsedPart {
   static ParsedPart CopyOf(const Element& element);
   /// Parsed as the pieces arrive, so that the bytes of a large part and its tree never live at once.
   static ParsedPart FromPieces(const xml::PieceSource& document);
+  /// A part built rather than parsed, such as WordprocessingML written for text of another vocabulary.
+  explicit ParsedPart(CDoxDomTree tree) : tree_(std::move(tree)) {}
 
   Element Root() const { return Element(tree_.Root()); }
 
  private:
-  explicit ParsedPart(CDoxDomTree tree) : tree_(std::move(tree)) {}
-
   CDoxDomTree tree_;
 };
 

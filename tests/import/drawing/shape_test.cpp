@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/namespaces.h"
 #include "hostdoc/format/object_payloads.h"
 #include "support/drawings.h"
 #include "support/import.h"
@@ -266,6 +267,96 @@ TEST(Canvases, ShapesStayInTheDrawingAndPicturesStandBesideIt) {
     EXPECT_EQ(objects[1].header.kind, HostObjectKind::kPicture);
   }
   EXPECT_EQ(story.anchoredObjects[1].header.x - story.anchoredObjects[0].header.x, 200);
+}
+
+/// A DrawingML shape of a locked canvas; `text` is the content of its `a:txBody`.
+std::string CanvasShape(const Box& box, const std::string& text,
+                        const std::string& nonVisual = "<a:cNvSpPr/>") {
+  return "<a:sp><a:nvSpPr><a:cNvPr id='9' name='member'/>" + nonVisual + "</a:nvSpPr><a:spPr>" +
+         Transform(box) +
+         "<a:prstGeom prst='roundRect'/><a:solidFill><a:srgbClr val='00FF00'/></a:solidFill></a:spPr>"
+         "<a:txSp><a:txBody><a:bodyPr lIns='0'/>" +
+         text + "</a:txBody><a:useSpRect/></a:txSp></a:sp>";
+}
+
+/// Two shapes with text, one inside a group that doubles it, and one shape and one picture without. The
+/// members' coordinates start at 1000, 1000.
+std::string LockedCanvas() {
+  const std::string levels =
+      "<a:lstStyle><a:defPPr><a:defRPr u='dbl'/></a:defPPr>"
+      "<a:lvl1pPr algn='ctr'><a:defRPr sz='1800' b='1'><a:solidFill><a:srgbClr val='1F497D'/></a:solidFill>"
+      "<a:latin typeface='Arial'/></a:defRPr></a:lvl1pPr><a:lvl2pPr algn='r'><a:defRPr i='1'/></a:lvl2pPr>"
+      "</a:lstStyle>";
+  const std::string said = levels +
+                           "<a:p><a:r><a:rPr lang='en-US' b='0' u='sng'/><a:t>plain</a:t></a:r><a:br/>"
+                           "<a:r><a:t>styled</a:t></a:r></a:p><a:p><a:pPr lvl='1'/><a:fld type='slidenum'>"
+                           "<a:t>7</a:t></a:fld><a:r><a:rPr sz='1000'/><a:t> second</a:t></a:r></a:p>";
+  const std::string boxed =
+      CanvasShape({0, 0, 100, 50}, "<a:p><a:r><a:t>boxed</a:t></a:r></a:p>", "<a:cNvSpPr txBox='1'/>");
+  return "<lc:lockedCanvas xmlns:lc='" + std::string(UriOf(Ns::lockedCanvas)) +
+         "'><a:nvGrpSpPr><a:cNvPr id='0' name=''/><a:cNvGrpSpPr/></a:nvGrpSpPr><a:grpSpPr>" +
+         Transform({0, 0, 5000, 5000}, {1000, 1000, 5000, 5000}) + "</a:grpSpPr>" +
+         CanvasShape({1100, 1000}, said) + CanvasShape({1100, 2000}, "<a:p><a:endParaRPr/></a:p>") +
+         "<a:grpSp><a:nvGrpSpPr><a:cNvPr id='1' name=''/><a:cNvGrpSpPr/></a:nvGrpSpPr><a:grpSpPr>" +
+         Transform({3000, 1000, 200, 200}, {0, 0, 100, 100}) + "</a:grpSpPr>" + boxed +
+         "</a:grpSp><a:pic><a:nvPicPr><a:cNvPr id='2' name=''/><a:cNvPicPr/></a:nvPicPr><a:blipFill>"
+         "<a:blip r:embed='img'/></a:blipFill><a:spPr>" +
+         Transform({1000, 3000, 300, 300}) + "</a:spPr></a:pic></lc:lockedCanvas>";
+}
+
+TEST(LockedCanvases, FloatingOnesAreGroupsThatLayTheTextOfTheirShapesOverThem) {
+  const Imported document = ImportRuns(AnchorRun(LockedCanvas(), {.box = {.x = 500}}));
+  const auto objects = document.MainStory().anchoredObjects;
+  ASSERT_EQ(objects.size(), 5u);
+  EXPECT_EQ(objects[0].header.kind, HostObjectKind::kDrawing);
+  EXPECT_THAT(StoredXml(objects[0]), AllOf(HasSubstr("roundRect"), Not(HasSubstr("plain"))));
+  EXPECT_EQ(FrameText(objects[1]), u"plain\vstyled\n7 second");
+  EXPECT_EQ(objects[1].header.x, objects[0].header.x);
+  EXPECT_EQ(objects[1].header.width, 1440);
+  EXPECT_EQ(objects[2].header.kind, HostObjectKind::kDrawing);
+  EXPECT_EQ(FrameText(objects[3]), u"boxed");
+  EXPECT_EQ(objects[3].header.x - objects[0].header.x, 1900);
+  EXPECT_EQ(objects[3].header.width, 200);
+  EXPECT_EQ(objects[4].header.kind, HostObjectKind::kPicture);
+}
+
+TEST(LockedCanvases, InTheLineTheyBecomeARowOfObjectsWithTheirText) {
+  const Imported document = ImportRuns(InlineRun(LockedCanvas()));
+  const ImportedBlock story = document.MainStory();
+  EXPECT_EQ(story.Text(), u"\1\1\1\1\n");
+  EXPECT_THAT(story.anchoredObjects, IsEmpty());
+  EXPECT_EQ(FrameText(story.objects.at(0)), u"plain\vstyled\n7 second");
+  EXPECT_EQ(story.objects[1].header.kind, HostObjectKind::kDrawing);
+  EXPECT_EQ(FrameText(story.objects[2]), u"boxed");
+  EXPECT_EQ(story.objects[3].header.kind, HostObjectKind::kPicture);
+}
+
+TEST(LockedCanvases, ShapeTextHasTheLookOfItsLevelUnlessItsRunsSayOtherwise) {
+  // The body's paragraphs are spaced; DrawingML's are not unless they say so.
+  const Imported document =
+      Import(Body("<w:p>" + AnchorRun(LockedCanvas()) + "</w:p>")
+                 .Image("img", "png", AsBytes(kPngBytes))
+                 .Styles("<w:docDefaults><w:pPrDefault><w:pPr><w:spacing w:after='200'/>"
+                         "</w:pPr></w:pPrDefault></w:docDefaults>"));
+  const auto objects = document.MainStory().anchoredObjects;
+  const ImportedBlock text(*HostDocumentView::ReadFrame(objects.at(1).payload.View()).blocks.At(0));
+  const HostFontRecord& plain = text.FontOfText(u"plain");
+  const HostFontRecord& styled = text.FontOfText(u"styled");
+  EXPECT_EQ(text.FormatOfText(u"plain").alignment, HostAlignment::kCenter);
+  EXPECT_EQ(plain.weight, HostFontRecord::kNormalWeight);
+  EXPECT_EQ(plain.underline, HostUnderline::kSingle);
+  EXPECT_EQ(styled.weight, HostFontRecord::kBoldWeight);
+  EXPECT_EQ(styled.underline, HostUnderline::kDouble);
+  EXPECT_EQ(styled.height, -360);
+  EXPECT_EQ(styled.FaceName(), u"Arial");
+  EXPECT_EQ(text.RunOf(u"styled").text, Rgb(0x1F, 0x49, 0x7D));
+
+  const HostFontRecord& second = text.FontOfText(u"second");
+  EXPECT_EQ(text.FormatOfText(u"second").alignment, HostAlignment::kRight);
+  EXPECT_TRUE(second.italic);
+  EXPECT_EQ(second.weight, HostFontRecord::kNormalWeight);
+  EXPECT_EQ(second.height, -200);
+  EXPECT_EQ(text.FormatOfText(u"second").spaceAfter, 0);
 }
 
 }  // namespace
