@@ -276,6 +276,18 @@ TEST(HeaderObjects, AreMeasuredFromTheirHeaderAndMirroredOnEvenPages) {
   }
 }
 
+TEST(HeaderObjects, ATallOneAgainstItsParagraphStandsAsFarBelowTheTopOfItsHeaderOrFooter) {
+  constexpr Box kTall{0, 0, 2880, 9000};
+  const Imported document = Import(WithPageObjects(AnchorRun(
+      Picture(kTall), {.box = kTall, .position = Position("column", At(0), "paragraph", At(300))})));
+  for (const HeaderSlot slot : {HeaderSlot::kHeader, HeaderSlot::kFooter}) {
+    const auto& placed = document.sections.at(0).slots[slot];
+    ASSERT_EQ(placed.pageObjects.size(), 1u) << "too tall for the header's text, but kept";
+    EXPECT_EQ(placed.pageObjects[0].header.y, 300);
+    EXPECT_EQ(placed.pageObjects[0].header.height, 9000);
+  }
+}
+
 TEST(HeaderObjects, FollowTheHeightsThatTheHostMeasures) {
   StandInHost host;
   const std::string run = Floating(Position("margin", At(0), "margin", At(100)));
