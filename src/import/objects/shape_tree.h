@@ -83,7 +83,8 @@ struct CFIShape {
   bool isBehindText = false;
   bool hasLine = true;
   bool hasFill = true;
-  bool fitsText = false;  // a text box that takes the height of its text, whatever height it was given
+  bool fitsText = false;        // a text box that takes the height of its text, whatever height it was given
+  bool isTurnedAcross = false;  // a member turned by about a quarter: it covers its height across the page
 
   bool IsInText() const { return isInline || isAtAnchorCharacter; }
   bool IsTextBox() const { return !textBlocks.empty(); }
