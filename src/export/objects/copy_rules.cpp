@@ -63,6 +63,15 @@ constexpr CopyRule kScRgbColor = A(El::scrgbClr).Required(r, g, b).Children(kAlp
 constexpr CopyRule kHslColor = A(El::hslClr).Required(hue, sat, lum).Children(kAlpha);
 constexpr CopyRule kSolidFill = A(El::solidFill).Children(kRgbColor, kScRgbColor, kHslColor);
 constexpr CopyRule kNoFill = A(El::noFill);
+// The import leaves a shape's gradient with two stops or more, each with its position and colour.
+constexpr CopyRule kGradientStop = A(El::gs).Required(pos).Children(kRgbColor, kScRgbColor, kHslColor);
+constexpr CopyRule kGradientStops = A(El::gsLst).Children(kGradientStop);
+constexpr CopyRule kLinearShade = A(El::lin).Values(ang, scaled);
+constexpr CopyRule kFillToRect = A(El::fillToRect).Values(l, t, r, b);
+constexpr CopyRule kPathShade = A(El::path).Values(path).Children(kFillToRect);
+constexpr CopyRule kTileRect = A(El::tileRect).Values(l, t, r, b);
+constexpr CopyRule kGradientFill =
+    A(El::gradFill).Values(flip, rotWithShape).Children(kGradientStops, kLinearShade, kPathShade, kTileRect);
 
 constexpr CopyRule kPresetDash = A(El::prstDash).Values(val).With(kDashName);
 constexpr CopyRule kDashStop = A(El::ds).Required(d, sp);
@@ -94,10 +103,10 @@ constexpr CopyRule kStartConnection = A(El::stCxn).Required(id, idx).With(kConne
 constexpr CopyRule kEndConnection = A(El::endCxn).Required(id, idx).With(kConnection);
 constexpr CopyRule kConnectorNonVisual =
     CopyRule(Ns::wps, El::cNvCnPr).Children(kConnectorLocks, kStartConnection, kEndConnection);
-constexpr CopyRule kShapeProperties =
-    CopyRule(Ns::wps, El::spPr)
-        .Values(bwMode)
-        .Children(kShapeTransform, kPresetGeometry, kCustomGeometry, kNoFill, kSolidFill, kLine);
+constexpr CopyRule kShapeProperties = CopyRule(Ns::wps, El::spPr)
+                                          .Values(bwMode)
+                                          .Children(kShapeTransform, kPresetGeometry, kCustomGeometry,
+                                                    kNoFill, kSolidFill, kGradientFill, kLine);
 
 constexpr CopyRule kNoAutofit = A(El::noAutofit);
 constexpr CopyRule kNormalAutofit = A(El::normAutofit);
@@ -132,7 +141,7 @@ constexpr CopyRule kGroup =
         .Children(kGroupIdentity, kGroupNonVisual, kGroupProperties, kShape, kInnerGroup)
         .With(kMember);
 
-constexpr CopyRule kCanvasBackground = CopyRule(Ns::wpc, El::bg).Children(kNoFill, kSolidFill);
+constexpr CopyRule kCanvasBackground = CopyRule(Ns::wpc, El::bg).Children(kNoFill, kSolidFill, kGradientFill);
 constexpr CopyRule kCanvasWhole = CopyRule(Ns::wpc, El::whole).Children(kLine);
 constexpr CopyRule kCanvas =
     CopyRule(Ns::wpc, El::wpc).Children(kCanvasBackground, kCanvasWhole, kShape, kGroup);

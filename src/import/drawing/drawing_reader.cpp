@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "import/drawing/stored_xml.h"
 #include "import/ooxml/attributes.h"
@@ -10,10 +11,20 @@
 namespace nq {
 namespace {
 
+/// Whether a shape turned by this many 60000ths of a degree lies nearer across than upright.
+bool IsTurnedAcross(std::optional<int32_t> rotation) {
+  constexpr int64_t kFullTurn = 21600000;
+  constexpr int64_t kEighth = kFullTurn / 8;
+  const int64_t turn = ((int64_t{rotation.value_or(0)} % kFullTurn) + kFullTurn) % kFullTurn;
+  return (turn >= kEighth && turn < 3 * kEighth) || (turn >= 5 * kEighth && turn < 7 * kEighth);
+}
+
 /// Gives a member of a group or canvas the size and the place that its transform states.
 void ApplyMemberTransform(DrawingFrame& member) {
-  if (const ooxml::CT_Transform2D* transform = member.Transform())
+  if (const ooxml::CT_Transform2D* transform = member.Transform()) {
     member.SetBounds(transform->off, transform->ext);
+    member.node->isTurnedAcross = IsTurnedAcross(transform->rot);
+  }
   NormalisePosition(*member.node);
 }
 

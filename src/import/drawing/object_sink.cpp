@@ -12,7 +12,8 @@ std::shared_ptr<CFIShape> ObjectSink::MakeTopLevelShape() const {
 }
 
 bool ObjectSink::Admit(CFIShape& node) const {
-  return DropOversizedHeaderObject(node, Saturate<int32_t>(writer_.Section().pageHeight));
+  MoveTallHeaderObjectToLayer(node, Saturate<int32_t>(writer_.Section().pageHeight));
+  return !node.isDropped;
 }
 
 void ObjectSink::AppendInlineObject(std::shared_ptr<CFObj> object) {

@@ -15,7 +15,7 @@ class ObjectSink {
   /// A top-level node that belongs to the present place of the story.
   std::shared_ptr<CFIShape> MakeTopLevelShape() const;
 
-  /// See DropOversizedHeaderObject.
+  /// Whether a top-level node is kept; see MoveTallHeaderObjectToLayer.
   bool Admit(CFIShape& node) const;
 
   /// Appends an object character for the object.

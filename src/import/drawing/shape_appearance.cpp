@@ -1,5 +1,7 @@
 #include "import/drawing/shape_appearance.h"
 
+#include <optional>
+
 #include "import/drawing/drawing_frame.h"
 
 namespace nq {
@@ -37,7 +39,12 @@ void CompleteLineEnd(ooxml::CT_LineEndProperties& end) {
 }  // namespace
 
 void ApplyFillToShape(ooxml::EG_FillProperties& fill, Color defaultColor, CFIShape& node) {
-  const ooxml::EG_ColorChoice* color = MakeSolid(fill, defaultColor);
+  std::optional<ooxml::EG_ColorChoice> average;
+  if (auto* gradient = fill.As<ooxml::CT_GradientFillProperties>()) {
+    ooxml::NormaliseGradientFill(*gradient);
+    average = ooxml::AverageGradientColor(*gradient);
+  }
+  const ooxml::EG_ColorChoice* color = average ? &*average : MakeSolid(fill, defaultColor);
   node.hasFill = color != nullptr;
   if (!color) return;
   node.fillColor = color->rgb;

@@ -56,14 +56,11 @@ void ScaleGroupChildren(CFIShape& group, int32_t xNum, int32_t xDen, int32_t yNu
   });
 }
 
-bool DropOversizedHeaderObject(CFIShape& node, int32_t pageHeight) {
-  if (node.isDropped || !node.story.inHeaderFooter || node.isMember) return !node.isDropped;
-  if (node.isPageAnchored) {
-    node.wrapMode = WrapMode::kNone;
-  } else if (node.rect.bottom > pageHeight / 2 || node.rect.Height() > pageHeight / 2) {
-    node.isDropped = true;
-  }
-  return !node.isDropped;
+void MoveTallHeaderObjectToLayer(CFIShape& node, int32_t pageHeight) {
+  if (node.isDropped || !node.story.inHeaderFooter || node.isMember) return;
+  const bool isTall = node.rect.bottom > pageHeight / 2 || node.rect.Height() > pageHeight / 2;
+  if (isTall) ForEachShape(node, [](CFIShape& shape) { shape.isPageAnchored = true; });
+  if (node.isPageAnchored) node.wrapMode = WrapMode::kNone;
 }
 
 }  // namespace nq

@@ -85,7 +85,8 @@ struct CFIShape {
   bool isBehindText = false;
   bool hasLine = true;
   bool hasFill = true;
-  bool fitsText = false;  // a text box that takes the height of its text, whatever height it was given
+  bool fitsText = false;        // a text box that takes the height of its text, whatever height it was given
+  bool isTurnedAcross = false;  // a member turned by about a quarter: it covers its height across the page
 
   bool IsInText() const { return isInline || isAtAnchorCharacter; }
   bool IsTextBox() const { return !textBlocks.empty(); }
@@ -123,8 +124,9 @@ void NormalisePosition(CFIShape& node);
 /// Scales the child rectangle and all members, at every depth, by the given fractions.
 void ScaleGroupChildren(CFIShape& group, int32_t xNum, int32_t xDen, int32_t yNum, int32_t yDen);
 
-/// Whether a top-level node is kept. The host lets a header grow around the objects in its text, so one that
-/// would take more than half the page is dropped; and text never flows around the header layer.
-bool DropOversizedHeaderObject(CFIShape& node, int32_t pageHeight);
+/// The host lets a header grow around the objects in its text, so a top-level node that would take more than
+/// half the page moves to the header layer, below the header's or footer's top by as much as it stood below
+/// its paragraph; and text never flows around the header layer.
+void MoveTallHeaderObjectToLayer(CFIShape& node, int32_t pageHeight);
 
 }  // namespace nq

@@ -94,9 +94,14 @@ void HeaderFooterLayoutFrame::PositionShape(FlatShape& shape, HeaderSlot slot, c
   }
 
   const int64_t x = PlaceHorizontally(shape, area);
-  const int64_t pageY = AlignInSpan(VerticalSpan(node.vertical.relativeFrom), node.vertical, !mirrored_,
-                                    shape.rect.top, shape.rect.Height());
-  const int64_t y = pageY - (slot == footer_ ? FooterTop() : headerTop_);
+  const int64_t storyTop = slot == footer_ ? FooterTop() : headerTop_;
+  // An object placed against the text stands here only because it was too tall for the header's text.
+  const VerticalRelation relation = node.vertical.relativeFrom;
+  const bool isAgainstText = relation == VerticalRelation::kParagraph || relation == VerticalRelation::kLine;
+  const LayoutSpan span =
+      isAgainstText ? LayoutSpan{storyTop, page_.height - storyTop} : VerticalSpan(relation);
+  const int64_t pageY = AlignInSpan(span, node.vertical, !mirrored_, shape.rect.top, shape.rect.Height());
+  const int64_t y = pageY - storyTop;
   shape.MovePieces(x - shape.rect.left, y - shape.rect.top);
 }
 

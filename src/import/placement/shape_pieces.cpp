@@ -14,6 +14,17 @@ ShapeRect RectWithBorder(const CFIShape& node) {
                        node.rect.Height() + line);
 }
 
+/// What a piece covers on the page. A member turned across covers its height across and its width down,
+/// about the same centre, and so it counts towards the group that is aligned by what its members cover.
+ShapeRect CoveredRect(const ShapePiece& piece) {
+  const ShapeRect& rect = piece.rect;
+  if (!piece.node->isMember || !piece.node->isTurnedAcross) return rect;
+  const int64_t width = rect.Height();
+  const int64_t height = rect.Width();
+  return ShapeRect::At((int64_t{rect.left} + rect.right - width) / 2,
+                       (int64_t{rect.top} + rect.bottom - height) / 2, width, height);
+}
+
 ShapeRect UnionOf(const ShapeRect& a, const ShapeRect& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
           std::max(a.bottom, b.bottom)};
@@ -79,8 +90,8 @@ FlatShape FlattenShape(const CFIShape& node, uint32_t anchor) {
   shape.rect = RectWithBorder(node);
   shape.wrapMode = node.isGroup ? GroupWrapMode(node, node.wrapMode) : node.wrapMode;
   CollectPieces(node, {}, shape.pieces);
-  if (!shape.pieces.empty()) shape.bounds = shape.pieces.front().rect;
-  for (const ShapePiece& piece : shape.pieces) shape.bounds = UnionOf(shape.bounds, piece.rect);
+  if (!shape.pieces.empty()) shape.bounds = CoveredRect(shape.pieces.front());
+  for (const ShapePiece& piece : shape.pieces) shape.bounds = UnionOf(shape.bounds, CoveredRect(piece));
   return shape;
 }
 

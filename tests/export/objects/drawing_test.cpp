@@ -23,7 +23,7 @@ TEST(DrawingExport, AShapeIsCopiedWithItsOwnNameAndItsOffsetMovesToTheAnchor) {
       <wsp> <!-- skipped --> <cNvPr id="7" name="Stored" descr="" hidden=""/>
         <spPr>
           <a:xfrm rot=""><a:off x="10" y="20"/><a:ext cx="914700" cy="457400"/></a:xfrm>
-          <a:gradFill/> <a:ln w="5" other="1"><a:prstDash val="dashDotDot"/></a:ln>
+          <a:pattFill/> <a:ln w="5" other="1"><a:prstDash val="dashDotDot"/></a:ln>
         </spPr>
         <style/> <bodyPr wrap="none"/>
       </wsp>)")),

@@ -89,16 +89,20 @@ TEST(ObjectRoundTrip, APictureInALaterBlockReturnsToItsOwnParagraph) {
   EXPECT_THAT(Texts(Find(exported.Body(), "drawing").Parent().Parent(), "t"), ElementsAre("here"));
 }
 
-TEST(ObjectRoundTrip, AShapeWithAGradientReturnsInItsAverageColour) {
+TEST(ObjectRoundTrip, AShapeWithAGradientReturnsWithIt) {
   const Exported exported = RoundTrip(Body(InlineParagraph(Graphic(std::string(UriOf(Ns::wps)), R"(
       <wps:wsp><wps:cNvSpPr/><wps:spPr>
         <a:xfrm><a:off x="0" y="0"/><a:ext cx="914400" cy="457200"/></a:xfrm> <a:prstGeom prst="ellipse"/>
-        <a:gradFill><a:gsLst>
+        <a:gradFill rotWithShape="1"><a:gsLst>
           <a:gs pos="0"><a:srgbClr val="000000"/></a:gs><a:gs pos="100000"><a:srgbClr val="FFFFFF"/></a:gs>
-        </a:gsLst></a:gradFill>
+        </a:gsLst><a:path path="circle"><a:fillToRect l="50000" t="50000" r="50000" b="50000"/></a:path>
+        <a:tileRect/></a:gradFill>
       </wps:spPr><wps:bodyPr/></wps:wsp>)"))));
   EXPECT_THAT(Values(exported.Body(), "Choice", "Requires"), ElementsAre("wps"));
-  EXPECT_THAT(Values(exported.Body(), "spPr/solidFill/srgbClr"), ElementsAre("7F7F7F"));
+  EXPECT_EQ(Outline(Find(exported.Body(), "wsp/spPr/gradFill")),
+            "gsLst(gs[pos=0](srgbClr[val=000000]) gs[pos=100000](srgbClr[val=FFFFFF])) "
+            "path[path=circle](fillToRect[l=50000 t=50000 r=50000 b=50000]) tileRect[l=0 t=0 r=0 b=0]");
+  EXPECT_THAT(Values(exported.Body(), "wsp/spPr/gradFill", "rotWithShape"), ElementsAre("1"));
   EXPECT_EQ(Outline(Find(RoundTrip(exported).Body(), "wsp/spPr")),
             Outline(Find(exported.Body(), "wsp/spPr")));
 }

@@ -203,7 +203,7 @@ TEST(Pictures, AnchorGivesPositionWrapAndLocks) {
   EXPECT_EQ(position.FirstChild().Text(), u"2057400");
 }
 
-TEST(Pictures, TallHeaderPictureIsKeptOnlyWhenItIsPlacedOnThePage) {
+TEST(Pictures, TallHeaderPictureStandsOutsideTheHeadersTextWhereverItIsPlaced) {
   const auto imported = [](const std::string& from) {
     const Frame frame{.box = {.height = 8000}, .position = Position("page", "", from, "")};
     return Import(Body("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
@@ -215,7 +215,7 @@ TEST(Pictures, TallHeaderPictureIsKeptOnlyWhenItIsPlacedOnThePage) {
   };
   const Imported inText = imported("paragraph");
   EXPECT_THAT(inText.Header().anchoredObjects, IsEmpty());
-  EXPECT_EQ(pageObjects(inText), 0u);
+  EXPECT_EQ(pageObjects(inText), 1u);
   EXPECT_EQ(pageObjects(imported("page")), 1u);
 }
 

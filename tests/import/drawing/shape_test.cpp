@@ -34,12 +34,12 @@ std::string Group(const std::string& name, const std::string& transform, const s
   return "<wpg:" + name + "><wpg:grpSpPr>" + transform + "</wpg:grpSpPr>" + members + "</wpg:" + name + ">";
 }
 
-TEST(Shapes, ShapeIsStoredAtTheOriginWithASolidFill) {
+TEST(Shapes, ShapeIsStoredAtTheOriginWithItsGradientComplete) {
   const std::string shape = Shape(Transform({.x = 1440, .y = 1440}) + R"(
       <a:prstGeom prst='noSuchShape'><a:avLst><a:gd name='adj' fmla='val 1'/></a:avLst></a:prstGeom>
       <a:gradFill><a:gsLst>
-        <a:gs pos='0'><a:srgbClr val='000000'/></a:gs><a:gs pos='100000'><a:srgbClr val='FFFFFF'/></a:gs>
-      </a:gsLst></a:gradFill>)");
+        <a:gs pos='100000'><a:srgbClr val='FFFFFF'/></a:gs><a:gs pos='0'><a:schemeClr val='lt1'/></a:gs>
+      </a:gsLst><a:lin ang='5400000'/></a:gradFill>)");
   const Imported document = ImportRuns(InlineRun(shape));
   const HostObject object = document.MainStory().objects.at(0);
   EXPECT_EQ(object.header.kind, HostObjectKind::kDrawing);
@@ -53,7 +53,9 @@ TEST(Shapes, ShapeIsStoredAtTheOriginWithASolidFill) {
       XmlOf(shape),
       HasSubstr(
           "<wp:wsp><wp:cNvSpPr/><wp:spPr><a:xfrm><a:off x='0' y='0'/><a:ext cx='914400' cy='457200'/>"
-          "</a:xfrm><a:prstGeom prst='rect'/><a:solidFill><a:srgbClr val='7F7F7F'/></a:solidFill></wp:spPr>"
+          "</a:xfrm><a:prstGeom prst='rect'/><a:gradFill flip='none'><a:gsLst><a:gs pos='0'><a:srgbClr "
+          "val='FEFEFE'/></a:gs><a:gs pos='100000'><a:srgbClr val='FFFFFF'/></a:gs></a:gsLst>"
+          "<a:lin ang='5400000'/></a:gradFill></wp:spPr>"
           "<wp:bodyPr rot='0' spcFirstLastPara='0' vertOverflow='overflow' horzOverflow='overflow' "
           "vert='horz' wrap='square' lIns='91440' tIns='45720' rIns='91440' bIns='45720' numCol='1' "
           "spcCol='0' rtlCol='0' fromWordArt='0' anchor='t' anchorCtr='0' forceAA='0' compatLnSpc='0'/>"

@@ -68,6 +68,22 @@ TEST(Placement, EveryReferenceBecomesADistanceFromTheColumn) {
   }
 }
 
+TEST(Placement, AGroupIsAlignedByWhatItsMembersCoverWithAMemberTurnedAcrossLyingAcross) {
+  std::string turned = Shape(Transform({1500, 250, 1000, 500}) + "<a:prstGeom prst='rect'/>");
+  turned.replace(turned.find("<a:xfrm>"), 8, "<a:xfrm rot='5400000'>");
+  const std::string group = "<wpg:wgp><wpg:grpSpPr>" + Transform({0, 0, 2250, 1000}, {0, 0, 2250, 1000}) +
+                            "</wpg:grpSpPr>" + Picture({0, 0, 1000, 1000}) + turned + "</wpg:wgp>";
+  const auto objects =
+      Anchored("<w:p>" +
+               AnchorRun(group, {.box = {0, 0, 2250, 1000},
+                                 .position = Position("page", Align("right"), "paragraph", At(0))}) +
+               "</w:p>");
+  ASSERT_EQ(objects.size(), 2u);
+  // The turned member reaches 2250 across, where its own box reaches 2500: the group ends at the page's edge.
+  // The host's place of the picture leaves room for its own distance from the text.
+  EXPECT_EQ(objects[0].x, 12240 - 1440 - 2250 - 180);
+}
+
 // Word writes the offset that the share came to beside it.
 TEST(Placement, AVmlShapeInPerCentIsPlacedByItsShareAlone) {
   const auto x = [](const std::string& relation) {
@@ -273,6 +289,18 @@ TEST(HeaderObjects, AreMeasuredFromTheirHeaderAndMirroredOnEvenPages) {
     const Imported document = Import(WithPageObjects(Floating(position)));
     EXPECT_EQ(PlaceOf(document, HeaderSlot::kHeader), odd) << position;
     EXPECT_EQ(PlaceOf(document, HeaderSlot::kEvenHeader), even) << position;
+  }
+}
+
+TEST(HeaderObjects, ATallOneAgainstItsParagraphStandsAsFarBelowTheTopOfItsHeaderOrFooter) {
+  constexpr Box kTall{0, 0, 2880, 9000};
+  const Imported document = Import(WithPageObjects(AnchorRun(
+      Picture(kTall), {.box = kTall, .position = Position("column", At(0), "paragraph", At(300))})));
+  for (const HeaderSlot slot : {HeaderSlot::kHeader, HeaderSlot::kFooter}) {
+    const auto& placed = document.sections.at(0).slots[slot];
+    ASSERT_EQ(placed.pageObjects.size(), 1u) << "too tall for the header's text, but kept";
+    EXPECT_EQ(placed.pageObjects[0].header.y, 300);
+    EXPECT_EQ(placed.pageObjects[0].header.height, 9000);
   }
 }
 
