@@ -1,6 +1,9 @@
 #include "import/tables/table_geometry.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/error.h"
 
@@ -59,22 +62,75 @@ void LayOutOutermost(CTbl& table, int64_t textWidth) {
   }
 }
 
-// Shrinks the grid until the widest row fits beside its indent. False when it stays as it is.
-bool ScaleGridInto(CTbl& table, int64_t innerWidth) {
+__extension__ using Int128 = __int128;
+
+// A scaling of the grid by room / width.
+struct GridFit {
+  int64_t room = 0;
+  int64_t width = 0;
+
+  bool IsTighterThan(const GridFit& other) const {
+    return Int128{room} * other.width < Int128{other.room} * width;
+  }
+  TableGrid Applied(TableGrid grid) const {
+    grid.Scale(room, width);
+    return grid;
+  }
+};
+
+// Word fits a nested table that passes the room in its cell into that room: each row that passes it needs
+// its grid to fit beside its indent, and the row that needs the most decides (`exact`). The `narrow` fit
+// scales the indent as if it were width too, and leaves the table short of its room.
+struct GridFits {
+  GridFit exact;
+  GridFit narrow;
+};
+
+// None when the table fits, or when an indent leaves no room to scale into.
+std::optional<GridFits> FitsInto(const CTbl& table, int64_t innerWidth) {
   const std::vector<int64_t> edges = table.grid.Edges();
-  int64_t available = innerWidth;
-  int64_t widest = 0;
+  GridFits fits{.exact = {}, .narrow = {.room = innerWidth, .width = 0}};
   for (const TableRow& row : table.rows) {
     const int64_t indent = std::max<int64_t>(row.offset, 0);
-    const int64_t right = indent + edges[row.cells.back().endColumn];
-    if (right <= available) continue;
-    widest = std::max(widest, right);
-    available = std::min(available, innerWidth - indent);
-    if (available < 1) return false;
-    if (available == 1) break;
+    const int64_t gridWidth = edges[row.cells.back().endColumn];
+    if (indent + gridWidth <= fits.narrow.room) continue;
+    fits.narrow.width = std::max(fits.narrow.width, indent + gridWidth);
+    fits.narrow.room = std::min(fits.narrow.room, innerWidth - indent);
+    if (fits.narrow.room < 1) return std::nullopt;
+    const GridFit own{.room = innerWidth - indent, .width = gridWidth};
+    if (fits.exact.width == 0 || own.IsTighterThan(fits.exact)) fits.exact = own;
+    if (fits.narrow.room == 1) break;
   }
-  if (widest > 0) table.grid.Scale(available, widest);
-  return widest > 0;
+  if (fits.narrow.width == 0) return std::nullopt;
+  return fits;
+}
+
+// A scaled cell too narrow for its margins and borders gives them up, and what it holds takes the whole cell.
+bool IsTooNarrow(const TableCell& cell, const std::vector<int64_t>& edges) {
+  return cell.SideBorders() + cell.SideMargins() > edges[cell.endColumn] - edges[cell.firstColumn];
+}
+
+std::vector<bool> TooNarrowCells(const CTbl& table, const TableGrid& grid) {
+  const std::vector<int64_t> edges = grid.Edges();
+  std::vector<bool> tooNarrow;
+  for (const TableRow& row : table.rows) {
+    for (const TableCell& cell : row.cells) tooNarrow.push_back(IsTooNarrow(cell, edges));
+  }
+  return tooNarrow;
+}
+
+// Shrinks the grid until every row fits beside its indent. False when it stays as it is. The exact fit gives
+// every cell at least the width of the narrow one, but a cell that it leaves just wide enough to keep its
+// margins has less room inside than the narrower cell that gives them up, and the tables nested in it might
+// no longer fit; such a table keeps the narrow fit.
+bool ScaleGridInto(CTbl& table, int64_t innerWidth) {
+  const std::optional<GridFits> fits = FitsInto(table, innerWidth);
+  if (!fits) return false;
+  TableGrid exact = fits->exact.Applied(table.grid);
+  TableGrid narrow = fits->narrow.Applied(table.grid);
+  table.grid =
+      TooNarrowCells(table, exact) == TooNarrowCells(table, narrow) ? std::move(exact) : std::move(narrow);
+  return true;
 }
 
 // Takes equal shares from the cells that can spare one. False when none can.
@@ -115,8 +171,7 @@ void LayOutNested(CTbl& table, int64_t innerWidth) {
   for (TableRow& row : table.rows) {
     PlaceOnGrid(row, edges);
     for (TableCell& cell : row.cells) {
-      if (isScaled && cell.SideBorders() + cell.SideMargins() > cell.width)
-        ClearLeftAndRightSides(cell.format);
+      if (isScaled && IsTooNarrow(cell, edges)) ClearLeftAndRightSides(cell.format);
     }
     const int64_t room = innerWidth - RowWidth(row);
     const int64_t spare = std::max<int64_t>(innerWidth - AlignedWidth(row, edges), 0);

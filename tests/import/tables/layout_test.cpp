@@ -204,6 +204,41 @@ TEST(TableLayout, AGridThatMakesRoomForANestedTableKeepsItsWidths) {
   }
 }
 
+// The indent is room that the row does not have, not width to be scaled: the grid fills what is left of the
+// cell beside it.
+TEST(TableLayout, AnIndentedNestedTableIsFittedToTheRoomBesideItsIndent) {
+  const struct {
+    const char* what;
+    const char* indent;
+    Edges edges;
+  } cases[] = {
+      {"no indent", "0", {0, 1892, 3784}},
+      {"indented", "500", {500, 2142, 3784}},
+  };
+  for (const auto& c : cases) {
+    const std::string nested = Table({2000, 2000}, Row(kTwoCells), Width("tblInd", c.indent));
+    const ImportedBlock block = ImportTable(Table({4000}, Row(CellWith(nested + "<w:p/>"))));
+    EXPECT_EQ(EdgesOf(block.tables.at(1)), c.edges) << c.what;
+  }
+}
+
+// Each level is indented and wider than its cell. Fitting a level exactly would leave some cells just wide
+// enough to keep their margins, with less room inside than when they give them up, and the levels below could
+// no longer be narrowed into it.
+TEST(TableLayout, ADeepNestOfIndentedTablesWiderThanTheirCellsImports) {
+  const std::pair<int, int> levels[] = {{221, 328}, {776, 327},  {367, 90},  {390, 67},
+                                        {590, 79},  {2992, 328}, {3545, 487}};
+  std::string content = TextParagraph("core");
+  for (const auto& [first, second] : levels) {
+    content =
+        Table({first, second}, Row(CellWith(content + "<w:p/>") + Cell("b")) + Row(Cell("c") + Cell("d")),
+              Width("tblInd", "113"));
+  }
+  const Docx document = Body(Table({4258, 4255}, Row(CellWith(content + "<w:p/>") + Cell("e"))) + "<w:p/>");
+  ASSERT_EQ(ImportResult(document), QV_OK);
+  EXPECT_EQ(EdgesOf(Import(document).MainStory().tables.at(1)), (Edges{113, 3567, 4041}));
+}
+
 TEST(TableLayout, ANestedRowIsNarrowedWhereScalingCannotHelp) {
   const auto nestedIn = [](int width, const std::string& indent) {
     const std::string nested = Table({1000, 1000}, Row(kTwoCells), Width("tblInd", indent));
