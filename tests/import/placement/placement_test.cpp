@@ -150,6 +150,34 @@ TEST(Placement, TextBoxIsWidenedOnceByItsBorderInAGroupToo) {
   }
 }
 
+// The host has no group to keep the text from, so its first piece does so for all of it.
+TEST(Placement, TheFirstPieceOfAFloatingGroupWrapsTheTextAroundAllOfIt) {
+  const std::string noLine = "<a:ln><a:noFill/></a:ln>";
+  const std::string drawingMembers =
+      TextBox(TextParagraph("in"), Transform({100, 100, 800, 400}) + noLine) +
+      Shape(Transform({1000, 0, 1000, 1000}) + "<a:prstGeom prst='rect'/>" + noLine);
+  const std::string drawingGroup =
+      AnchorRun("<wpg:wgp><wpg:grpSpPr>" + Transform({0, 0, 2000, 1000}, {0, 0, 2000, 1000}) +
+                    "</wpg:grpSpPr>" + drawingMembers + "</wpg:wgp>",
+                {.box = {0, 0, 2000, 1000},
+                 .attributes = "distT='6350' distB='12700' distL='19050' distR='25400'",
+                 .wrap = "<wp:wrapSquare wrapText='bothSides'/>"});
+  for (const std::string& group : {drawingGroup}) {
+    const auto objects = Anchored("<w:p>" + group + "</w:p>");
+    ASSERT_EQ(objects.size(), 2u) << group;
+    EXPECT_EQ(objects[0].kind, HostObjectKind::kTextFrame) << group;
+    EXPECT_EQ(objects[0].wrap, HostWrap::kSquare) << group;
+    // The group's own distances, 30, 10, 40 and 20, and the gaps between the box and the edges of the group.
+    EXPECT_EQ(objects[0].distances, (Sides<int16_t>{30, 110, 1140, 520})) << group;
+    EXPECT_EQ(std::pair(objects[0].x, objects[0].y), std::pair(100 - 30, 100 - 110)) << group;
+    EXPECT_EQ(std::tuple(objects[1].wrap, objects[1].distances), std::tuple(HostWrap::kNone, Sides<int16_t>{}))
+        << group;
+    const auto exported = RoundTrip(WithImage("<w:p>" + group + "</w:p>"));
+    EXPECT_THAT(Values(exported.Body(), "shape/wrap", "type"), ElementsAre("square")) << group;
+    EXPECT_EQ(FindAll(exported.Body(), "wrapNone").size(), 1u) << group;
+  }
+}
+
 TEST(Placement, MarkerThatGetsNoFrameLeavesTheRangesOnTheirText) {
   const std::string inner = "<w:p>" + InlineRun(TextBox(TextParagraph("lost"))) +
                             "<w:bookmarkStart w:id='1' w:name='b'/>" + TextRun("word") +
