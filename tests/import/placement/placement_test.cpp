@@ -162,7 +162,16 @@ TEST(Placement, TheFirstPieceOfAFloatingGroupWrapsTheTextAroundAllOfIt) {
                 {.box = {0, 0, 2000, 1000},
                  .attributes = "distT='6350' distB='12700' distL='19050' distR='25400'",
                  .wrap = "<wp:wrapSquare wrapText='bothSides'/>"});
-  for (const std::string& group : {drawingGroup}) {
+  const std::string vmlGroup =
+      "<w:r><w:pict><v:group coordsize='2000,1000' style='position:absolute;width:100pt;height:50pt;"
+      "mso-wrap-distance-left:1.5pt;mso-wrap-distance-top:.5pt;mso-wrap-distance-right:2pt;"
+      "mso-wrap-distance-bottom:1pt'>"
+      "<v:rect stroked='f' style='position:absolute;left:100;top:100;width:800;height:400'>"
+      "<v:textbox><w:txbxContent><w:p/></w:txbxContent></v:textbox></v:rect>"
+      "<v:shape style='position:absolute;left:1000;top:0;width:1000;height:1000'>"
+      "<v:imagedata r:id='img'/></v:shape>"
+      "<w10:wrap type='square'/></v:group></w:pict></w:r>";
+  for (const std::string& group : {drawingGroup, vmlGroup}) {
     const auto objects = Anchored("<w:p>" + group + "</w:p>");
     ASSERT_EQ(objects.size(), 2u) << group;
     EXPECT_EQ(objects[0].kind, HostObjectKind::kTextFrame) << group;
