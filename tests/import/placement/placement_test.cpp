@@ -185,6 +185,15 @@ TEST(Placement, TheFirstPieceOfAFloatingGroupWrapsTheTextAroundAllOfIt) {
     EXPECT_THAT(Values(exported.Body(), "shape/wrap", "type"), ElementsAre("square")) << group;
     EXPECT_EQ(FindAll(exported.Body(), "wrapNone").size(), 1u) << group;
   }
+
+  // In the line a group has no wrap of its own, and each piece keeps the text off itself alone.
+  std::string inLine = vmlGroup;
+  inLine.replace(inLine.find("<w10:wrap type='square'/>"), 25, "");
+  inLine.replace(inLine.find("position:absolute;"), 18, "mso-position-horizontal-relative:char;"
+                                                          "mso-position-vertical-relative:line;");
+  const auto objects = Anchored("<w:p>" + inLine + "</w:p>");
+  ASSERT_EQ(objects.size(), 2u);
+  EXPECT_EQ(std::tuple(objects[0].wrap, objects[0].distances), std::tuple(HostWrap::kSquare, Sides<int16_t>{}));
 }
 
 TEST(Placement, MarkerThatGetsNoFrameLeavesTheRangesOnTheirText) {
