@@ -132,6 +132,7 @@ void ObjectPlacer::TransferBlockObjects(TBlock& block, std::span<FlatShape> shap
     if (shape.IsInlineFrame()) continue;
     const PageGeometry& page = pages[std::min(shape.node->story.sectionIndex, pages.size() - 1)];
     positioner.ComputeAnchorPosition(shape, LocateAnchorInBlock(block, shape.anchor, page), page);
+    shape.WrapFirstPieceAroundGroup();
     for (ShapePiece& piece : shape.pieces) {
       block.anchoredObjects.push_back(MakeAnchoredRecord(piece, block, shape.anchor));
     }

@@ -69,7 +69,8 @@ void FlatShape::MovePieces(int64_t dx, int64_t dy) {
 }
 
 void FlatShape::WrapFirstPieceAroundGroup() {
-  if (!node->isGroup || wrapMode == WrapMode::kNone || pieces.empty()) return;
+  // A group in the line has no wrap of its own; each of its pieces keeps the text off itself.
+  if (!node->isGroup || node->IsInText() || wrapMode == WrapMode::kNone || pieces.empty()) return;
   ShapeRect all = pieces.front().rect;
   for (const ShapePiece& piece : pieces) all = UnionOf(all, piece.rect);
   ShapePiece& first = pieces.front();

@@ -31,8 +31,8 @@ struct FlatShape {
   /// Whether it becomes an object in the line, in place of its marker.
   bool IsInlineFrame() const { return !node->isGroup && node->IsKeptTextFrame(); }
   void MovePieces(int64_t dx, int64_t dy);
-  /// For a group on the page: the host keeps the text from its first piece only, so that piece takes the
-  /// group's wrap, with its distances reaching to the edges of all pieces.
+  /// For a floating group, in the text or on the page: the host has no group to keep the text from, so its
+  /// first piece takes the group's wrap, with its distances reaching to the edges of all pieces.
   void WrapFirstPieceAroundGroup();
 };
 

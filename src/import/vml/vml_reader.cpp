@@ -17,6 +17,12 @@ bool SitsAtAnchorCharacter(const VmlShape& shape) {
           node.vertical.relativeFrom == VerticalRelation::kLine);
 }
 
+/// Word writes the wrap of a shape, and of a group around all its members, into the `w10` namespace, and
+/// older writers into that of VML.
+bool IsVmlWrap(const Element& element) {
+  return element.Code() == Code(Ns::w10, El::wrap) || element.Code() == Code(Ns::v, El::wrap);
+}
+
 /// Only the outermost group is scaled to twips; the ones inside it go by its factors.
 void ApplyGroupCoordinates(const VmlShape& group) {
   const auto [givenWidth, givenHeight] = group.coordSize;
@@ -112,6 +118,10 @@ VmlReader::Node VmlReader::ReadGroup(const Element& element, const CFIShape* gro
   ReadFrameAttributes(element, shape);
   if (!node.isDropped) {
     for (const Element& child : element.Children()) {
+      if (IsVmlWrap(child)) {
+        properties_.ReadWrap(child, shape);
+        continue;
+      }
       Node member = ReadVmlElement(child, &node);
       if (!member || member->isDropped) continue;
       Node text = TakePictureText(*member);
@@ -152,9 +162,9 @@ void VmlReader::ReadVmlShapeChild(const Element& child, VmlShape& shape) {
     case Code(Ns::v, El::imagedata): ReadVmlImageData(child, *shape.node); break;
     case Code(Ns::v, El::textbox): ReadTextBox(child, shape); break;
     case Code(Ns::v, El::fill): properties_.ReadFill(child, shape); break;
-    case Code(Ns::v, El::wrap):
-    case Code(Ns::w10, El::wrap): properties_.ReadWrap(child, shape); break;
-    default: break;
+    default:
+      if (IsVmlWrap(child)) properties_.ReadWrap(child, shape);
+      break;
   }
 }
 

@@ -166,6 +166,52 @@ TEST(Placement, TextBoxIsWidenedOnceByItsBorderInAGroupToo) {
   }
 }
 
+// The host has no group to keep the text from, so its first piece does so for all of it.
+TEST(Placement, TheFirstPieceOfAFloatingGroupWrapsTheTextAroundAllOfIt) {
+  const std::string noLine = "<a:ln><a:noFill/></a:ln>";
+  const std::string drawingMembers =
+      TextBox(TextParagraph("in"), Transform({100, 100, 800, 400}) + noLine) +
+      Shape(Transform({1000, 0, 1000, 1000}) + "<a:prstGeom prst='rect'/>" + noLine);
+  const std::string drawingGroup =
+      AnchorRun("<wpg:wgp><wpg:grpSpPr>" + Transform({0, 0, 2000, 1000}, {0, 0, 2000, 1000}) +
+                    "</wpg:grpSpPr>" + drawingMembers + "</wpg:wgp>",
+                {.box = {0, 0, 2000, 1000},
+                 .attributes = "distT='6350' distB='12700' distL='19050' distR='25400'",
+                 .wrap = "<wp:wrapSquare wrapText='bothSides'/>"});
+  const std::string vmlGroup =
+      "<w:r><w:pict><v:group coordsize='2000,1000' style='position:absolute;width:100pt;height:50pt;"
+      "mso-wrap-distance-left:1.5pt;mso-wrap-distance-top:.5pt;mso-wrap-distance-right:2pt;"
+      "mso-wrap-distance-bottom:1pt'>"
+      "<v:rect stroked='f' style='position:absolute;left:100;top:100;width:800;height:400'>"
+      "<v:textbox><w:txbxContent><w:p/></w:txbxContent></v:textbox></v:rect>"
+      "<v:shape style='position:absolute;left:1000;top:0;width:1000;height:1000'>"
+      "<v:imagedata r:id='img'/></v:shape>"
+      "<w10:wrap type='square'/></v:group></w:pict></w:r>";
+  for (const std::string& group : {drawingGroup, vmlGroup}) {
+    const auto objects = Anchored("<w:p>" + group + "</w:p>");
+    ASSERT_EQ(objects.size(), 2u) << group;
+    EXPECT_EQ(objects[0].kind, HostObjectKind::kTextFrame) << group;
+    EXPECT_EQ(objects[0].wrap, HostWrap::kSquare) << group;
+    // The group's own distances, 30, 10, 40 and 20, and the gaps between the box and the edges of the group.
+    EXPECT_EQ(objects[0].distances, (Sides<int16_t>{30, 110, 1140, 520})) << group;
+    EXPECT_EQ(std::pair(objects[0].x, objects[0].y), std::pair(100 - 30, 100 - 110)) << group;
+    EXPECT_EQ(std::tuple(objects[1].wrap, objects[1].distances), std::tuple(HostWrap::kNone, Sides<int16_t>{}))
+        << group;
+    const auto exported = RoundTrip(WithImage("<w:p>" + group + "</w:p>"));
+    EXPECT_THAT(Values(exported.Body(), "shape/wrap", "type"), ElementsAre("square")) << group;
+    EXPECT_EQ(FindAll(exported.Body(), "wrapNone").size(), 1u) << group;
+  }
+
+  // In the line a group has no wrap of its own, and each piece keeps the text off itself alone.
+  std::string inLine = vmlGroup;
+  inLine.replace(inLine.find("<w10:wrap type='square'/>"), 25, "");
+  inLine.replace(inLine.find("position:absolute;"), 18, "mso-position-horizontal-relative:char;"
+                                                          "mso-position-vertical-relative:line;");
+  const auto objects = Anchored("<w:p>" + inLine + "</w:p>");
+  ASSERT_EQ(objects.size(), 2u);
+  EXPECT_EQ(std::tuple(objects[0].wrap, objects[0].distances), std::tuple(HostWrap::kSquare, Sides<int16_t>{}));
+}
+
 TEST(Placement, MarkerThatGetsNoFrameLeavesTheRangesOnTheirText) {
   const std::string inner = "<w:p>" + InlineRun(TextBox(TextParagraph("lost"))) +
                             "<w:bookmarkStart w:id='1' w:name='b'/>" + TextRun("word") +
