@@ -33,14 +33,19 @@ void MoveRowTo(TableRow& row, int64_t offset) {
   row.offset = offset;
 }
 
+// Word's alignment places a row's grid, and the line at its start lies half before it: the row's place is the
+// outer edge of that line.
+int64_t LineBeforeGrid(const TableRow& row) { return row.cells.front().format.borderWidths.left / 2; }
+
 void LayOutOutermost(CTbl& table, int64_t textWidth) {
   const std::vector<int64_t> edges = table.grid.Edges();
   int64_t overhang = 0;
   for (TableRow& row : table.rows) {
     PlaceOnGrid(row, edges);
     const int64_t room = textWidth - AlignedWidth(row, edges);
-    if (room >= 0 && row.alignment == RowAlignment::kCenter) MoveRowTo(row, room / 2);
-    if (room >= 0 && row.alignment == RowAlignment::kRight) MoveRowTo(row, room - row.rightIndent);
+    const int64_t line = LineBeforeGrid(row);
+    if (room >= 0 && row.alignment == RowAlignment::kCenter) MoveRowTo(row, room / 2 - line);
+    if (room >= 0 && row.alignment == RowAlignment::kRight) MoveRowTo(row, room - row.rightIndent - line);
     overhang = std::max(overhang, -row.offset);
   }
   // The host has no cells in the left margin. First cells without a left border give up what lies there out

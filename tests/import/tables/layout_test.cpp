@@ -154,6 +154,26 @@ TEST(TableLayout, ARowIsAlignedWithTheColumnsThatItLeavesOutSoThatItKeepsItsPlac
   }
 }
 
+// Where Word's alignment places the grid, the line at the table's start reaches half its width before it,
+// and the host places the table by the line's outer edge.
+TEST(TableLayout, AnAlignedTableStartsWithTheOuterEdgeOfItsFirstLine) {
+  const struct {
+    std::string justification;
+    Edges edges;
+  } cases[] = {
+      {"center", {3480, 4480, 5480}},
+      {"right", {6980, 7980, 8980}},
+      {"left", {0, 1000, 2000}},
+  };
+  for (const auto& c : cases) {
+    const std::string table =
+        Table({1000, 1000}, Row(kTwoCells),
+              "<w:jc w:val='" + c.justification + "'/>" + kAtMargin + "<w:tblBorders>" + Line("left", 16) +
+                  Line("right", 48) + "</w:tblBorders>");
+    EXPECT_EQ(EdgesOf(Import(Body(table + kPage)).MainStory().tables.at(0)), c.edges) << c.justification;
+  }
+}
+
 TEST(TableLayout, RowsThatAskForMoreThanTheTableWidthAllGetTheSameShares) {
   const std::string row = Row(Cell("a", Width("tcW", "6000")) + Cell("b", Width("tcW", "3000")));
   const ImportedBlock block =
