@@ -33,17 +33,19 @@ void MoveRowTo(TableRow& row, int64_t offset) {
   row.offset = offset;
 }
 
-// Word's alignment places a row's grid, and the line at its start lies half before it: the row's place is the
-// outer edge of that line.
-int64_t LineBeforeGrid(const TableRow& row) { return row.cells.front().format.borderWidths.left / 2; }
+// Word's alignment places a table's grid, and the line at the start of its first row lies half before it: the
+// rows, which keep their places on the grid, start at the outer edge of that line.
+int64_t LineBeforeGrid(const CTbl& table) {
+  return table.rows.empty() ? 0 : table.rows.front().cells.front().format.borderWidths.left / 2;
+}
 
 void LayOutOutermost(CTbl& table, int64_t textWidth) {
   const std::vector<int64_t> edges = table.grid.Edges();
+  const int64_t line = LineBeforeGrid(table);
   int64_t overhang = 0;
   for (TableRow& row : table.rows) {
     PlaceOnGrid(row, edges);
     const int64_t room = textWidth - AlignedWidth(row, edges);
-    const int64_t line = LineBeforeGrid(row);
     if (room >= 0 && row.alignment == RowAlignment::kCenter) MoveRowTo(row, room / 2 - line);
     if (room >= 0 && row.alignment == RowAlignment::kRight) MoveRowTo(row, room - row.rightIndent - line);
     overhang = std::max(overhang, -row.offset);

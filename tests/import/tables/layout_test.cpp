@@ -155,7 +155,8 @@ TEST(TableLayout, ARowIsAlignedWithTheColumnsThatItLeavesOutSoThatItKeepsItsPlac
 }
 
 // Where Word's alignment places the grid, the line at the table's start reaches half its width before it,
-// and the host places the table by the line's outer edge.
+// and the host places the table by the line's outer edge. The rows keep their places on the grid, whatever
+// their own lines.
 TEST(TableLayout, AnAlignedTableStartsWithTheOuterEdgeOfItsFirstLine) {
   const struct {
     std::string justification;
@@ -165,12 +166,15 @@ TEST(TableLayout, AnAlignedTableStartsWithTheOuterEdgeOfItsFirstLine) {
       {"right", {6980, 7980, 8980}},
       {"left", {0, 1000, 2000}},
   };
+  const std::string thickerLine = Row(Cell("c", CellBorders(Line("left", 48))) + Cell("d"));
   for (const auto& c : cases) {
     const std::string table =
-        Table({1000, 1000}, Row(kTwoCells),
+        Table({1000, 1000}, Row(kTwoCells) + thickerLine,
               "<w:jc w:val='" + c.justification + "'/>" + kAtMargin + "<w:tblBorders>" + Line("left", 16) +
                   Line("right", 48) + "</w:tblBorders>");
-    EXPECT_EQ(EdgesOf(Import(Body(table + kPage)).MainStory().tables.at(0)), c.edges) << c.justification;
+    const ImportedBlock block = Import(Body(table + kPage)).MainStory();
+    EXPECT_EQ(EdgesOf(block.tables.at(0)), c.edges) << c.justification;
+    EXPECT_EQ(EdgesOf(block.tables.back()).front(), c.edges.front()) << c.justification;
   }
 }
 
