@@ -175,6 +175,7 @@ void NarrowRow(TableRow& row, int64_t overflow) {
 void LayOutNested(CTbl& table, int64_t innerWidth) {
   const bool isScaled = ScaleGridInto(table, innerWidth);
   const std::vector<int64_t> edges = table.grid.Edges();
+  const int64_t line = LineBeforeGrid(table);
   for (TableRow& row : table.rows) {
     PlaceOnGrid(row, edges);
     for (TableCell& cell : row.cells) {
@@ -187,7 +188,9 @@ void LayOutNested(CTbl& table, int64_t innerWidth) {
     } else if (row.alignment == RowAlignment::kLeft) {
       MoveRowTo(row, std::min(row.offset, room));
     } else {
-      MoveRowTo(row, row.alignment == RowAlignment::kCenter ? spare / 2 : spare);
+      const int64_t grid = row.alignment == RowAlignment::kCenter ? spare / 2 : spare;
+      // The line before the grid stays inside the cell.
+      MoveRowTo(row, std::max<int64_t>(grid - line, 0));
     }
   }
 }

@@ -178,6 +178,26 @@ TEST(TableLayout, AnAlignedTableStartsWithTheOuterEdgeOfItsFirstLine) {
   }
 }
 
+// In a cell the same, but the line stays inside the cell.
+TEST(TableLayout, AnAlignedNestedTableStartsWithTheOuterEdgeOfItsFirstLineInsideItsCell) {
+  const struct {
+    std::string justification;
+    int column;
+    Edges edges;
+  } cases[] = {
+      {"center", 1000, {872, 1872, 2872}},
+      {"right", 1000, {1764, 2764, 3764}},
+      {"center", 1892, {0, 1892, 3784}},
+  };
+  for (const auto& c : cases) {
+    const std::string nested =
+        Table({c.column, c.column}, Row(kTwoCells),
+              "<w:jc w:val='" + c.justification + "'/><w:tblBorders>" + Line("left", 16) + "</w:tblBorders>");
+    const ImportedBlock block = ImportTable(Table({4000}, Row(CellWith(nested + "<w:p/>"))));
+    EXPECT_EQ(EdgesOf(block.tables.at(1)), c.edges) << c.justification;
+  }
+}
+
 TEST(TableLayout, RowsThatAskForMoreThanTheTableWidthAllGetTheSameShares) {
   const std::string row = Row(Cell("a", Width("tcW", "6000")) + Cell("b", Width("tcW", "3000")));
   const ImportedBlock block =
