@@ -33,14 +33,21 @@ void MoveRowTo(TableRow& row, int64_t offset) {
   row.offset = offset;
 }
 
+// Word's alignment places a table's grid, and the line at the start of its first row lies half before it: the
+// rows, which keep their places on the grid, start at the outer edge of that line.
+int64_t LineBeforeGrid(const CTbl& table) {
+  return table.rows.empty() ? 0 : table.rows.front().cells.front().format.borderWidths.left / 2;
+}
+
 void LayOutOutermost(CTbl& table, int64_t textWidth) {
   const std::vector<int64_t> edges = table.grid.Edges();
+  const int64_t line = LineBeforeGrid(table);
   int64_t overhang = 0;
   for (TableRow& row : table.rows) {
     PlaceOnGrid(row, edges);
     const int64_t room = textWidth - AlignedWidth(row, edges);
-    if (room >= 0 && row.alignment == RowAlignment::kCenter) MoveRowTo(row, room / 2);
-    if (room >= 0 && row.alignment == RowAlignment::kRight) MoveRowTo(row, room - row.rightIndent);
+    if (room >= 0 && row.alignment == RowAlignment::kCenter) MoveRowTo(row, room / 2 - line);
+    if (room >= 0 && row.alignment == RowAlignment::kRight) MoveRowTo(row, room - row.rightIndent - line);
     overhang = std::max(overhang, -row.offset);
   }
   // The host has no cells in the left margin. First cells without a left border give up what lies there out
@@ -168,6 +175,7 @@ void NarrowRow(TableRow& row, int64_t overflow) {
 void LayOutNested(CTbl& table, int64_t innerWidth) {
   const bool isScaled = ScaleGridInto(table, innerWidth);
   const std::vector<int64_t> edges = table.grid.Edges();
+  const int64_t line = LineBeforeGrid(table);
   for (TableRow& row : table.rows) {
     PlaceOnGrid(row, edges);
     for (TableCell& cell : row.cells) {
@@ -180,7 +188,9 @@ void LayOutNested(CTbl& table, int64_t innerWidth) {
     } else if (row.alignment == RowAlignment::kLeft) {
       MoveRowTo(row, std::min(row.offset, room));
     } else {
-      MoveRowTo(row, row.alignment == RowAlignment::kCenter ? spare / 2 : spare);
+      const int64_t grid = row.alignment == RowAlignment::kCenter ? spare / 2 : spare;
+      // The line before the grid stays inside the cell.
+      MoveRowTo(row, std::max<int64_t>(grid - line, 0));
     }
   }
 }

@@ -154,6 +154,50 @@ TEST(TableLayout, ARowIsAlignedWithTheColumnsThatItLeavesOutSoThatItKeepsItsPlac
   }
 }
 
+// Where Word's alignment places the grid, the line at the table's start reaches half its width before it,
+// and the host places the table by the line's outer edge. The rows keep their places on the grid, whatever
+// their own lines.
+TEST(TableLayout, AnAlignedTableStartsWithTheOuterEdgeOfItsFirstLine) {
+  const struct {
+    std::string justification;
+    Edges edges;
+  } cases[] = {
+      {"center", {3480, 4480, 5480}},
+      {"right", {6980, 7980, 8980}},
+      {"left", {0, 1000, 2000}},
+  };
+  const std::string thickerLine = Row(Cell("c", CellBorders(Line("left", 48))) + Cell("d"));
+  for (const auto& c : cases) {
+    const std::string table =
+        Table({1000, 1000}, Row(kTwoCells) + thickerLine,
+              "<w:jc w:val='" + c.justification + "'/>" + kAtMargin + "<w:tblBorders>" + Line("left", 16) +
+                  Line("right", 48) + "</w:tblBorders>");
+    const ImportedBlock block = Import(Body(table + kPage)).MainStory();
+    EXPECT_EQ(EdgesOf(block.tables.at(0)), c.edges) << c.justification;
+    EXPECT_EQ(EdgesOf(block.tables.back()).front(), c.edges.front()) << c.justification;
+  }
+}
+
+// In a cell the same, but the line stays inside the cell.
+TEST(TableLayout, AnAlignedNestedTableStartsWithTheOuterEdgeOfItsFirstLineInsideItsCell) {
+  const struct {
+    std::string justification;
+    int column;
+    Edges edges;
+  } cases[] = {
+      {"center", 1000, {872, 1872, 2872}},
+      {"right", 1000, {1764, 2764, 3764}},
+      {"center", 1892, {0, 1892, 3784}},
+  };
+  for (const auto& c : cases) {
+    const std::string nested =
+        Table({c.column, c.column}, Row(kTwoCells),
+              "<w:jc w:val='" + c.justification + "'/><w:tblBorders>" + Line("left", 16) + "</w:tblBorders>");
+    const ImportedBlock block = ImportTable(Table({4000}, Row(CellWith(nested + "<w:p/>"))));
+    EXPECT_EQ(EdgesOf(block.tables.at(1)), c.edges) << c.justification;
+  }
+}
+
 TEST(TableLayout, RowsThatAskForMoreThanTheTableWidthAllGetTheSameShares) {
   const std::string row = Row(Cell("a", Width("tcW", "6000")) + Cell("b", Width("tcW", "3000")));
   const ImportedBlock block =
