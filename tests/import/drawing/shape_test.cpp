@@ -51,15 +51,14 @@ TEST(Shapes, ShapeIsStoredAtTheOriginWithItsGradientComplete) {
               HasSubstr("xmlns:wp='http://purl.oclc.org/ooxml/drawingml/wordprocessingDrawing'"));
   EXPECT_THAT(
       XmlOf(shape),
-      HasSubstr(
-          "<wp:wsp><wp:cNvSpPr/><wp:spPr><a:xfrm><a:off x='0' y='0'/><a:ext cx='914400' cy='457200'/>"
-          "</a:xfrm><a:prstGeom prst='rect'/><a:gradFill flip='none'><a:gsLst><a:gs pos='0'><a:srgbClr "
-          "val='FEFEFE'/></a:gs><a:gs pos='100000'><a:srgbClr val='FFFFFF'/></a:gs></a:gsLst>"
-          "<a:lin ang='5400000'/></a:gradFill></wp:spPr>"
-          "<wp:bodyPr rot='0' spcFirstLastPara='0' vertOverflow='overflow' horzOverflow='overflow' "
-          "vert='horz' wrap='square' lIns='91440' tIns='45720' rIns='91440' bIns='45720' numCol='1' "
-          "spcCol='0' rtlCol='0' fromWordArt='0' anchor='t' anchorCtr='0' forceAA='0' compatLnSpc='0'/>"
-          "</wp:wsp>"));
+      HasSubstr("<wp:wsp><wp:cNvSpPr/><wp:spPr><a:xfrm><a:off x='0' y='0'/><a:ext cx='914400' cy='457200'/>"
+                "</a:xfrm><a:prstGeom prst='rect'/><a:gradFill flip='none'><a:gsLst><a:gs pos='0'><a:srgbClr "
+                "val='FEFEFE'/></a:gs><a:gs pos='100000'><a:srgbClr val='FFFFFF'/></a:gs></a:gsLst>"
+                "<a:lin ang='5400000'/></a:gradFill></wp:spPr>"
+                "<wp:bodyPr rot='0' spcFirstLastPara='0' vertOverflow='overflow' horzOverflow='overflow' "
+                "vert='horz' wrap='square' lIns='91440' tIns='45720' rIns='91440' bIns='45720' numCol='1' "
+                "spcCol='0' rtlCol='0' fromWordArt='0' anchor='t' anchorCtr='0' forceAA='0' compatLnSpc='0'/>"
+                "</wp:wsp>"));
 }
 
 TEST(Shapes, FillAndLineAreCompleted) {

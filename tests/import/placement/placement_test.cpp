@@ -195,7 +195,8 @@ TEST(Placement, TheFirstPieceOfAFloatingGroupWrapsTheTextAroundAllOfIt) {
     // The group's own distances, 30, 10, 40 and 20, and the gaps between the box and the edges of the group.
     EXPECT_EQ(objects[0].distances, (Sides<int16_t>{30, 110, 1140, 520})) << group;
     EXPECT_EQ(std::pair(objects[0].x, objects[0].y), std::pair(100 - 30, 100 - 110)) << group;
-    EXPECT_EQ(std::tuple(objects[1].wrap, objects[1].distances), std::tuple(HostWrap::kNone, Sides<int16_t>{}))
+    EXPECT_EQ(std::tuple(objects[1].wrap, objects[1].distances),
+              std::tuple(HostWrap::kNone, Sides<int16_t>{}))
         << group;
     const auto exported = RoundTrip(WithImage("<w:p>" + group + "</w:p>"));
     EXPECT_THAT(Values(exported.Body(), "shape/wrap", "type"), ElementsAre("square")) << group;
@@ -205,11 +206,13 @@ TEST(Placement, TheFirstPieceOfAFloatingGroupWrapsTheTextAroundAllOfIt) {
   // In the line a group has no wrap of its own, and each piece keeps the text off itself alone.
   std::string inLine = vmlGroup;
   inLine.replace(inLine.find("<w10:wrap type='square'/>"), 25, "");
-  inLine.replace(inLine.find("position:absolute;"), 18, "mso-position-horizontal-relative:char;"
-                                                          "mso-position-vertical-relative:line;");
+  inLine.replace(inLine.find("position:absolute;"), 18,
+                 "mso-position-horizontal-relative:char;"
+                 "mso-position-vertical-relative:line;");
   const auto objects = Anchored("<w:p>" + inLine + "</w:p>");
   ASSERT_EQ(objects.size(), 2u);
-  EXPECT_EQ(std::tuple(objects[0].wrap, objects[0].distances), std::tuple(HostWrap::kSquare, Sides<int16_t>{}));
+  EXPECT_EQ(std::tuple(objects[0].wrap, objects[0].distances),
+            std::tuple(HostWrap::kSquare, Sides<int16_t>{}));
 }
 
 TEST(Placement, MarkerThatGetsNoFrameLeavesTheRangesOnTheirText) {

@@ -236,9 +236,9 @@ TEST(Lists, OwnIndentsWinOverThoseOfTheLevel) {
 
 // The number's tab stops at the first of them past the number, before the indent as well.
 TEST(Lists, AnItemKeepsItsStopsBeforeTheIndent) {
-  const std::string level =
-      Level(0, "-", "bullet", R"(<w:pPr><w:tabs><w:tab w:val="num" w:pos="360"/></w:tabs>)"
-                              R"(<w:ind w:left="360" w:hanging="360"/></w:pPr>)");
+  const std::string level = Level(0, "-", "bullet",
+                                  R"(<w:pPr><w:tabs><w:tab w:val="num" w:pos="360"/></w:tabs>)"
+                                  R"(<w:ind w:left="360" w:hanging="360"/></w:pPr>)");
   for (const std::string_view own : {R"(<w:tab w:val="clear" w:pos="360"/><w:tab w:val="num" w:pos="252"/>)",
                                      R"(<w:tab w:val="left" w:pos="252"/>)"}) {
     const Imported imported =

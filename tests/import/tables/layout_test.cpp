@@ -168,10 +168,9 @@ TEST(TableLayout, AnAlignedTableStartsWithTheOuterEdgeOfItsFirstLine) {
   };
   const std::string thickerLine = Row(Cell("c", CellBorders(Line("left", 48))) + Cell("d"));
   for (const auto& c : cases) {
-    const std::string table =
-        Table({1000, 1000}, Row(kTwoCells) + thickerLine,
-              "<w:jc w:val='" + c.justification + "'/>" + kAtMargin + "<w:tblBorders>" + Line("left", 16) +
-                  Line("right", 48) + "</w:tblBorders>");
+    const std::string table = Table({1000, 1000}, Row(kTwoCells) + thickerLine,
+                                    "<w:jc w:val='" + c.justification + "'/>" + kAtMargin + "<w:tblBorders>" +
+                                        Line("left", 16) + Line("right", 48) + "</w:tblBorders>");
     const ImportedBlock block = Import(Body(table + kPage)).MainStory();
     EXPECT_EQ(EdgesOf(block.tables.at(0)), c.edges) << c.justification;
     EXPECT_EQ(EdgesOf(block.tables.back()).front(), c.edges.front()) << c.justification;
