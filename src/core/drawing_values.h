@@ -35,6 +35,10 @@ QV_VOCABULARY(TextHorzOverflow, clip, overflow);
 QV_VOCABULARY(TextVertical, eaVert, horz, mongolianVert, vert, vert270, wordArtVert, wordArtVertRtl);
 QV_VOCABULARY(TextWrapping, none, square);
 QV_VOCABULARY(TextAnchoring, b, ctr, dist, just, t);
+QV_VOCABULARY(TextAlignType, ctr, dist, just, justLow, l, r, thaiDist);
+QV_VOCABULARY(TextUnderlineType, dash, dashHeavy, dashLong, dashLongHeavy, dbl, dotDash, dotDashHeavy,
+              dotDotDash, dotDotDashHeavy, dotted, dottedHeavy, heavy, none, sng, wavy, wavyDbl, wavyHeavy,
+              words);
 
 // The frame of a floating object.
 QV_VOCABULARY(RelFromH, character, column, insideMargin, leftMargin, margin, outsideMargin, page,

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "core/color.h"
+#include "core/drawing_values.h"
+#include "core/flags.h"
 #include "core/numbers.h"
 #include "core/word_values.h"
 #include "import/ooxml/attributes.h"
@@ -18,40 +20,33 @@ namespace {
 constexpr std::array kLevels{El::lvl1pPr, El::lvl2pPr, El::lvl3pPr, El::lvl4pPr, El::lvl5pPr,
                              El::lvl6pPr, El::lvl7pPr, El::lvl8pPr, El::lvl9pPr};
 
-constexpr std::pair<std::u16string_view, Jc> kAlignments[] = {{u"ctr", Jc::center},
-                                                              {u"dist", Jc::distribute},
-                                                              {u"just", Jc::both},
-                                                              {u"justLow", Jc::both},
-                                                              {u"l", Jc::left},
-                                                              {u"r", Jc::right},
-                                                              {u"thaiDist", Jc::thaiDistribute}};
+std::optional<Jc> ToWordAlignment(std::optional<ooxml::TextAlignType> type) {
+  if (!type) return std::nullopt;
+  switch (*type) {
+    using enum ooxml::TextAlignType;
+    case ctr: return Jc::center;
+    case dist: return Jc::distribute;
+    case just:
+    case justLow: return Jc::both;
+    case l: return Jc::left;
+    case r: return Jc::right;
+    case thaiDist: return Jc::thaiDistribute;
+  }
+  return std::nullopt;
+}
 
-constexpr std::pair<std::u16string_view, UnderlineStyle> kUnderlines[] = {
-    {u"dash", UnderlineStyle::dash},
-    {u"dashHeavy", UnderlineStyle::dashedHeavy},
-    {u"dashLong", UnderlineStyle::dashLong},
-    {u"dashLongHeavy", UnderlineStyle::dashLongHeavy},
-    {u"dbl", UnderlineStyle::double_},
-    {u"dotDash", UnderlineStyle::dotDash},
-    {u"dotDashHeavy", UnderlineStyle::dashDotHeavy},
-    {u"dotDotDash", UnderlineStyle::dotDotDash},
-    {u"dotDotDashHeavy", UnderlineStyle::dashDotDotHeavy},
-    {u"dotted", UnderlineStyle::dotted},
-    {u"dottedHeavy", UnderlineStyle::dottedHeavy},
-    {u"heavy", UnderlineStyle::thick},
-    {u"none", UnderlineStyle::none},
-    {u"sng", UnderlineStyle::single},
-    {u"wavy", UnderlineStyle::wave},
-    {u"wavyDbl", UnderlineStyle::wavyDouble},
-    {u"wavyHeavy", UnderlineStyle::wavyHeavy},
-    {u"words", UnderlineStyle::words}};
+// In the order of DrawingML's underline types.
+constexpr UnderlineStyle kWordUnderlines[] = {
+    UnderlineStyle::dash,          UnderlineStyle::dashedHeavy, UnderlineStyle::dashLong,
+    UnderlineStyle::dashLongHeavy, UnderlineStyle::double_,     UnderlineStyle::dotDash,
+    UnderlineStyle::dashDotHeavy,  UnderlineStyle::dotDotDash,  UnderlineStyle::dashDotDotHeavy,
+    UnderlineStyle::dotted,        UnderlineStyle::dottedHeavy, UnderlineStyle::thick,
+    UnderlineStyle::none,          UnderlineStyle::single,      UnderlineStyle::wave,
+    UnderlineStyle::wavyDouble,    UnderlineStyle::wavyHeavy,   UnderlineStyle::words};
+static_assert(std::size(kWordUnderlines) == kVocabularySize<ooxml::TextUnderlineType>);
 
-template <class Value, size_t kCount>
-std::optional<Value> Lookup(const std::pair<std::u16string_view, Value> (&table)[kCount],
-                            std::optional<std::u16string_view> name) {
-  if (!name) return std::nullopt;
-  const auto found = std::ranges::find(table, *name, &std::pair<std::u16string_view, Value>::first);
-  return found == std::end(table) ? std::nullopt : std::optional(found->second);
+std::optional<UnderlineStyle> ToWordUnderline(std::optional<ooxml::TextUnderlineType> type) {
+  return type ? std::optional(kWordUnderlines[ToUnderlying(*type)]) : std::nullopt;
 }
 
 /// What DrawingML says of the look of a run that a story keeps.
@@ -68,7 +63,8 @@ struct RunLook {
     ooxml::Update(size, ooxml::ParseAttribute(properties, At::sz, ParseInt32));
     ooxml::Update(bold, ooxml::FlagAttribute(properties, At::b));
     ooxml::Update(italic, ooxml::FlagAttribute(properties, At::i));
-    ooxml::Update(underline, Lookup(kUnderlines, ooxml::OwnAttribute(properties, At::u)));
+    ooxml::Update(underline,
+                  ToWordUnderline(ooxml::NameAttribute<ooxml::TextUnderlineType>(properties, At::u)));
     if (const auto fill = properties.Child(Ns::a, El::solidFill))
       ooxml::Update(color, ooxml::ReadColorElement(*fill, theme).rgb);
     if (const auto latin = properties.Child(Ns::a, El::latin)) {
@@ -85,7 +81,8 @@ struct ParagraphLook {
 
   /// What an `a:pPr`, or a level of a list style, says replaces what was said before.
   void Update(const Element& properties, const Theme& theme) {
-    ooxml::Update(alignment, Lookup(kAlignments, ooxml::OwnAttribute(properties, At::algn)));
+    ooxml::Update(alignment,
+                  ToWordAlignment(ooxml::NameAttribute<ooxml::TextAlignType>(properties, At::algn)));
     if (const auto defaults = properties.Child(Ns::a, El::defRPr)) run.Update(*defaults, theme);
   }
 };

@@ -7,6 +7,12 @@ namespace {
 
 using Edges = std::vector<int>;
 
+/// A case of the tables below: what it gives the table, and the edges that the table's first row takes.
+struct EdgesCase {
+  std::string given;
+  Edges edges;
+};
+
 std::string Width(const std::string& element, const std::string& value, const std::string& type = "dxa") {
   return "<w:" + element + " w:w='" + value + "' w:type='" + type + "'/>";
 }
@@ -93,10 +99,7 @@ std::string CompatibilityMode(const std::string& mode) {
 }
 
 TEST(TableLayout, TheIndentPlacesTheFirstCellsTextBeforeTheLayoutOf2013AndTheEdgeFromIt) {
-  const struct {
-    std::string settings;
-    Edges edges;
-  } cases[] = {
+  const EdgesCase cases[] = {
       {"", {400, 500, 600}},
       {CompatibilityMode("14"), {400, 500, 600}},
       {CompatibilityMode("15"), {508, 608, 708}},
@@ -104,8 +107,8 @@ TEST(TableLayout, TheIndentPlacesTheFirstCellsTextBeforeTheLayoutOf2013AndTheEdg
   };
   for (const auto& c : cases) {
     const std::string table = Table({100, 100}, Row(kTwoCells), Width("tblInd", "508"));
-    EXPECT_EQ(EdgesOf(Import(Body(table + kPage).Settings(c.settings)).MainStory().tables.at(0)), c.edges)
-        << c.settings;
+    EXPECT_EQ(EdgesOf(Import(Body(table + kPage).Settings(c.given)).MainStory().tables.at(0)), c.edges)
+        << c.given;
   }
 }
 
@@ -158,10 +161,7 @@ TEST(TableLayout, ARowIsAlignedWithTheColumnsThatItLeavesOutSoThatItKeepsItsPlac
 // and the host places the table by the line's outer edge. The rows keep their places on the grid, whatever
 // their own lines.
 TEST(TableLayout, AnAlignedTableStartsWithTheOuterEdgeOfItsFirstLine) {
-  const struct {
-    std::string justification;
-    Edges edges;
-  } cases[] = {
+  const EdgesCase cases[] = {
       {"center", {3480, 4480, 5480}},
       {"right", {6980, 7980, 8980}},
       {"left", {0, 1000, 2000}},
@@ -169,31 +169,28 @@ TEST(TableLayout, AnAlignedTableStartsWithTheOuterEdgeOfItsFirstLine) {
   const std::string thickerLine = Row(Cell("c", CellBorders(Line("left", 48))) + Cell("d"));
   for (const auto& c : cases) {
     const std::string table = Table({1000, 1000}, Row(kTwoCells) + thickerLine,
-                                    "<w:jc w:val='" + c.justification + "'/>" + kAtMargin + "<w:tblBorders>" +
+                                    "<w:jc w:val='" + c.given + "'/>" + kAtMargin + "<w:tblBorders>" +
                                         Line("left", 16) + Line("right", 48) + "</w:tblBorders>");
     const ImportedBlock block = Import(Body(table + kPage)).MainStory();
-    EXPECT_EQ(EdgesOf(block.tables.at(0)), c.edges) << c.justification;
-    EXPECT_EQ(EdgesOf(block.tables.back()).front(), c.edges.front()) << c.justification;
+    EXPECT_EQ(EdgesOf(block.tables.at(0)), c.edges) << c.given;
+    EXPECT_EQ(EdgesOf(block.tables.back()).front(), c.edges.front()) << c.given;
   }
 }
 
 // In a cell the same, but the line stays inside the cell.
 TEST(TableLayout, AnAlignedNestedTableStartsWithTheOuterEdgeOfItsFirstLineInsideItsCell) {
-  const struct {
-    std::string justification;
-    int column;
-    Edges edges;
-  } cases[] = {
-      {"center", 1000, {872, 1872, 2872}},
-      {"right", 1000, {1764, 2764, 3764}},
-      {"center", 1892, {0, 1892, 3784}},
+  // The width of each of the nested table's two columns, and the case.
+  const std::pair<int, EdgesCase> cases[] = {
+      {1000, {"center", {872, 1872, 2872}}},
+      {1000, {"right", {1764, 2764, 3764}}},
+      {1892, {"center", {0, 1892, 3784}}},
   };
-  for (const auto& c : cases) {
+  for (const auto& [column, c] : cases) {
     const std::string nested =
-        Table({c.column, c.column}, Row(kTwoCells),
-              "<w:jc w:val='" + c.justification + "'/><w:tblBorders>" + Line("left", 16) + "</w:tblBorders>");
+        Table({column, column}, Row(kTwoCells),
+              "<w:jc w:val='" + c.given + "'/><w:tblBorders>" + Line("left", 16) + "</w:tblBorders>");
     const ImportedBlock block = ImportTable(Table({4000}, Row(CellWith(nested + "<w:p/>"))));
-    EXPECT_EQ(EdgesOf(block.tables.at(1)), c.edges) << c.justification;
+    EXPECT_EQ(EdgesOf(block.tables.at(1)), c.edges) << c.given << " in columns of " << column;
   }
 }
 
@@ -250,18 +247,14 @@ TEST(TableLayout, AGridThatMakesRoomForANestedTableKeepsItsWidths) {
 // The indent is room that the row does not have, not width to be scaled: the grid fills what is left of the
 // cell beside it.
 TEST(TableLayout, AnIndentedNestedTableIsFittedToTheRoomBesideItsIndent) {
-  const struct {
-    const char* what;
-    const char* indent;
-    Edges edges;
-  } cases[] = {
-      {"no indent", "0", {0, 1892, 3784}},
-      {"indented", "500", {500, 2142, 3784}},
+  const EdgesCase cases[] = {
+      {"0", {0, 1892, 3784}},
+      {"500", {500, 2142, 3784}},
   };
   for (const auto& c : cases) {
-    const std::string nested = Table({2000, 2000}, Row(kTwoCells), Width("tblInd", c.indent));
+    const std::string nested = Table({2000, 2000}, Row(kTwoCells), Width("tblInd", c.given));
     const ImportedBlock block = ImportTable(Table({4000}, Row(CellWith(nested + "<w:p/>"))));
-    EXPECT_EQ(EdgesOf(block.tables.at(1)), c.edges) << c.what;
+    EXPECT_EQ(EdgesOf(block.tables.at(1)), c.edges) << "indent " << c.given;
   }
 }
 
